@@ -1,0 +1,63 @@
+#pragma once
+// The sprite atlas: named pictures packed into one RGBA page (plus a grey copy for the grey
+// material). Pictures are added at start (procedural art, emoji, icons), packed once, then
+// uploaded to the renderer. Lookup is by name.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Image.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class Renderer;
+
+class Atlas {
+ public:
+  /// The game's one atlas.
+  static Atlas& Main();
+
+  /// Queues a picture; `border` gives 9-slice borders in pixels (left, bottom, right, top).
+  /// A second picture under the same name replaces the first.
+  void Add(std::string name, Image img, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
+           const float border[4] = nullptr);
+  /// Packs every queued picture into one page (shelf packing, 2 px padding with edge
+  /// extrusion so filtering does not bleed). Returns false when they do not fit `maxSize`.
+  bool Build(int maxSize = 4096);
+  /// Uploads the page and its grey copy; fills the texture ids of every sprite.
+  void Upload(Renderer& r);
+
+  /// The sprite of that name, or null.
+  const Sprite* Find(std::string_view name) const;
+  /// The sprite of that name; a missing name logs once and gives the plain white sprite.
+  const Sprite& Get(std::string_view name) const;
+  /// A white 4x4 sprite, always present (untextured quads, fallback).
+  const Sprite& White() const { return Get(kWhite); }
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+
+  const Image& page() const { return page_; }
+  const Image& greyPage() const { return grey_; }
+  std::vector<std::string> Names() const;
+  void Clear();
+
+  static constexpr const char* kWhite = "white";
+
+ private:
+  struct Pending {
+    std::string name;
+    Image img;
+    float ppu;
+    Vec2 pivot;
+    float border[4];
+  };
+  std::vector<Pending> pending_;
+  std::unordered_map<std::string, Sprite> sprites_;
+  Image page_, grey_;
+  mutable std::vector<std::string> warned_;
+};
+
+}  // namespace engine
