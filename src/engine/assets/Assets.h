@@ -1,0 +1,24 @@
+#pragma once
+// Packaged assets by name from the assets folder: text assets (CSV, nickname lists) and
+// configuration assets (JSON). A name is a path below assets/ without or with extension
+// ("arena/SnakeItems" finds assets/arena/SnakeItems.csv or .txt).
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Assets {
+ public:
+  /// The text of a text asset; nullopt (and an error line naming the asset) when missing.
+  static std::optional<std::string> LoadText(const std::string& name);
+  /// A parsed JSON configuration asset; nullopt (and an error line naming the asset and the
+  /// parse error) when missing or malformed.
+  static std::optional<nlohmann::json> LoadJson(const std::string& name);
+  /// The full path of an asset file if it exists.
+  static std::optional<std::string> Resolve(const std::string& name);
+};
+
+}  // namespace engine
