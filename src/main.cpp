@@ -1,22 +1,146 @@
 // The glowcoil program: reads the command line, picks the backend and runs the loop.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Atlas.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/device/MainLoop.h"
+#include "engine/device/Paths.h"
+#include "scene/TestScene.h"
 
-int main(int argc, char** argv) {
-  int frames = 600;
+namespace {
+
+/// Everything the command line sets.
+struct Args {
+  bool headless = false;
   unsigned long long seed = 1;
+  engine::MainLoopOptions loop;
+};
+
+/// One command-line option: its name, the name of its value (null for a flag), its help
+/// line and what it does with the value (false: the value is not acceptable).
+struct Option {
+  const char* name;
+  const char* value;
+  const char* help;
+  std::function<bool(Args&, const char*)> apply;
+};
+
+bool ParseInt(const char* s, long long lo, long long hi, long long* out) {
+  char* end = nullptr;
+  long long v = std::strtoll(s, &end, 10);
+  if (end == s || *end || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseSeconds(const char* s, double* out) {
+  char* end = nullptr;
+  double v = std::strtod(s, &end);
+  if (end == s || *end || !(v >= 0) || v > 1e7) return false;
+  *out = v;
+  return true;
+}
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = {
+      {"--headless", nullptr, "run without a window on a virtual clock",
+       [](Args& a, const char*) { return a.headless = true; }},
+      {"--seed", "N", "seed of the random generator (default 1)",
+       [](Args& a, const char* v) {
+         char* end = nullptr;
+         a.seed = std::strtoull(v, &end, 10);
+         return end != v && !*end;
+       }},
+      {"--frames", "N", "stop after N frames",
+       [](Args& a, const char* v) {
+         long long n;
+         return ParseInt(v, 1, 1'000'000'000, &n) && (a.loop.frames = int(n), true);
+       }},
+      {"--seconds", "S", "stop after S seconds of simulated time",
+       [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.seconds) && a.loop.seconds > 0; }},
+      {"--screenshot", "FILE", "save the frame at --at seconds as a PNG and exit",
+       [](Args& a, const char* v) { return (a.loop.screenshot = v, !a.loop.screenshot.empty()); }},
+      {"--at", "S", "simulated second of the screenshot (default 1)",
+       [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.screenshotAt); }},
+      {"--data-dir", "DIR", "where the store, the log and the simulator's files live",
+       [](Args&, const char* v) { return *v ? (engine::Paths::SetDataDir(v), true) : false; }},
+  };
+  return options;
+}
+
+void Usage(FILE* to) {
+  std::fprintf(to, "usage: glowcoil [options]\n  (no options: the game in a window)\n");
+  for (const Option& o : Options()) {
+    std::string left = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+    std::fprintf(to, "  %-20s %s\n", left.c_str(), o.help);
+  }
+  std::fprintf(to, "  %-20s %s\n", "--help", "show this help");
+}
+
+/// Fills `args`; returns -1 to go on, else the exit code.
+int Parse(int argc, char** argv, Args& args) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-    else if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
+    if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      return 0;
+    }
+    const Option* opt = nullptr;
+    for (const Option& o : Options())
+      if (a == o.name) opt = &o;
+    if (!opt) {
+      std::fprintf(stderr, "glowcoil: unknown option %s\n", a.c_str());
+      Usage(stderr);
+      return 2;
+    }
+    const char* value = nullptr;
+    if (opt->value) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "glowcoil: %s needs a value (%s)\n", opt->name, opt->value);
+        Usage(stderr);
+        return 2;
+      }
+      value = argv[++i];
+    }
+    if (!opt->apply(args, value)) {
+      std::fprintf(stderr, "glowcoil: bad value for %s: %s\n", opt->name, value ? value : "");
+      return 2;
+    }
   }
-  engine::Random::InitState(seed);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  if (int code = Parse(argc, argv, args); code >= 0) return code;
+
+  std::unique_ptr<engine::Platform> platform;
+  if (args.headless) {
+    platform = std::make_unique<engine::HeadlessPlatform>();
+  } else {
+    platform = engine::SdlPlatform::Create();
+    if (!platform) {
+      std::fprintf(stderr, "glowcoil: cannot open a window (try --headless)\n");
+      return 1;
+    }
+  }
+
+  engine::Random::InitState(args.seed);
   engine::Scene scene;
-  for (int f = 0; f < frames; ++f) scene.Frame(1.0f / 60);
-  return 0;
+  BuildTestScene(scene);
+  engine::Atlas::Main().Upload(platform->renderer());
+
+  engine::MainLoop loop(*platform, scene, args.loop);
+  return loop.Run();
 }

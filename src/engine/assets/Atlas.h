@@ -27,6 +27,7 @@ class Atlas {
            const float border[4] = nullptr);
   /// Packs every queued picture into one page (shelf packing, 2 px padding with edge
   /// extrusion so filtering does not bleed). Returns false when they do not fit `maxSize`.
+  /// Packing again after more Adds keeps every earlier picture.
   bool Build(int maxSize = 4096);
   /// Uploads the page and its grey copy; fills the texture ids of every sprite.
   void Upload(Renderer& r);
@@ -55,7 +56,13 @@ class Atlas {
     float border[4];
   };
   std::vector<Pending> pending_;
-  std::unordered_map<std::string, Sprite> sprites_;
+  /// Lets Find look up a string_view without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  /// Sprites keep their address across rebuilds, so components may hold `const Sprite*`.
+  std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
   Image page_, grey_;
   mutable std::vector<std::string> warned_;
 };

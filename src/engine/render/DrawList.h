@@ -38,7 +38,9 @@ class DrawList {
     int clip;  ///< index into clips_, -1 for none
     int firstIndex, indexCount;
   };
-  Batch& BatchFor(TextureId tex, BlendMode blend);
+  /// The batch that the next geometry joins: the last one when texture, blend and clip
+  /// match, else a new one. Null when the current clip is empty (nothing would show).
+  Batch* BatchFor(TextureId tex, BlendMode blend);
   std::vector<Vertex> verts_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;

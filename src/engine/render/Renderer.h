@@ -26,6 +26,13 @@ enum class BlendMode { Alpha, Additive };
 /// How a sprite is drawn: plain, additive glow, or desaturated.
 enum class Material { Default, Additive, Grey };
 
+/// The tint a Grey-material picture is drawn with: the grey page alone would still take on
+/// the tint's hue, so the tint is desaturated as well (same luminance weights as the page).
+inline Color Greyed(Color c) {
+  float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return {l, l, l, c.a};
+}
+
 /// Counters of the last frame, for benchmarks and the HUD's debug line.
 struct RenderStats {
   int drawCalls = 0;
@@ -57,9 +64,12 @@ class Renderer {
   /// Reads back the last frame (for --screenshot); false if the backend cannot.
   virtual bool ReadPixels(Image* out) = 0;
 
+  /// The last frame's counters. BeginFrame zeroes them; DrawList::Flush adds its batches
+  /// and quads; RenderText counts text textures made.
   const RenderStats& stats() const { return stats_; }
 
  protected:
+  friend class DrawList;
   RenderStats stats_;
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+// The desktop platform: a resizable 1280 x 720 window titled "Glowcoil" (F11 toggles
+// desktop fullscreen), an accelerated renderer with vsync that falls back to software, and
+// SDL's mouse, touch, keyboard and game controller events turned into InputEvents.
+//
+// Pointer ids: the left mouse button is 0; the right button and Space (at the last mouse
+// position) are 1; fingers take the lowest free id in the order they touch down.
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/device/Platform.h"
+
+struct SDL_Window;
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace engine {
+
+class SdlPlatform : public Platform {
+ public:
+  /// Opens the window and its renderer; null (with a log line) when there is no display.
+  static std::unique_ptr<SdlPlatform> Create();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  SdlRenderer& renderer() override { return *renderer_; }
+  bool PollEvent(InputEvent* out) override;
+  Vec2i WindowSize() const override { return renderer_->OutputSize(); }
+  std::string GetClipboard() override;
+  void SetClipboard(const std::string& utf8) override;
+  void SetNeverSleep(bool on) override;
+  bool realTime() const override { return true; }
+  double NowSeconds() const override;
+
+  void ToggleFullscreen();
+  /// Whether the renderer is the software fallback.
+  bool software() const { return software_; }
+
+ private:
+  SdlPlatform() = default;
+  /// Turns one SDL event into zero or more InputEvents on the pending queue.
+  void Translate(const SDL_Event& ev);
+  int FingerSlot(long long fingerId, bool claim);
+
+  SDL_Window* window_ = nullptr;
+  struct SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::deque<InputEvent> pending_;
+  std::vector<_SDL_GameController*> controllers_;
+  /// Finger ids by pointer id; -1 is a free slot.
+  std::array<long long, 10> fingers_;
+  Vec2 mouse_;
+  bool rightDown_ = false, spaceDown_ = false;
+  bool software_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/device/MainLoop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Input.h"
+#include "engine/device/Platform.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+// Simulated time is a sum of float-ish steps; a limit of 10 s must stop at frame 600, not 601.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+MainLoop::MainLoop(Platform& platform, Scene& scene, MainLoopOptions options)
+    : platform_(platform), scene_(scene), opt_(std::move(options)) {
+  quitRequested_ = false;
+}
+
+int MainLoop::Run() {
+  while (Step()) {
+  }
+  return exitCode_;
+}
+
+bool MainLoop::Step() {
+  if (stop_) return false;
+
+  Input::BeginFrame();
+  InputEvent e;
+  while (platform_.PollEvent(&e)) {
+    if (e.type == InputEvent::Type::WindowResized) Screen::Set({int(e.x), int(e.y)});
+    Input::Dispatch(e);
+    if (e.type == InputEvent::Type::Quit) stop_ = true;
+  }
+  if (stop_) return false;
+
+  double dt = opt_.fixedDt;
+  if (platform_.realTime()) {
+    double now = platform_.NowSeconds();
+    if (lastClock_ >= 0) dt = now - lastClock_;
+    lastClock_ = now;
+  }
+
+  Renderer& r = platform_.renderer();
+  Screen::Set(r.OutputSize());
+  if (beforeFrame_) beforeFrame_(float(dt));
+  scene_.Frame(float(dt));
+  ++frames_;
+  simTime_ += dt;
+
+  render_.Render(scene_, r);
+  if (afterRender_) afterRender_();
+  bool shotDue = !opt_.screenshot.empty() && simTime_ + kTimeEpsilon >= opt_.screenshotAt;
+  if (shotDue) {
+    if (!TakeScreenshot()) exitCode_ = 1;
+    stop_ = true;
+  }
+  r.EndFrame();
+
+  if (opt_.frames > 0 && frames_ >= opt_.frames) stop_ = true;
+  if (opt_.seconds > 0 && simTime_ + kTimeEpsilon >= opt_.seconds) stop_ = true;
+  if (quitRequested_) stop_ = true;
+  if (!stop_ && platform_.realTime() && opt_.maxFps > 0) platform_.PaceFrame(1.0 / opt_.maxFps);
+  return !stop_;
+}
+
+bool MainLoop::TakeScreenshot() {
+  Image img;
+  if (!platform_.renderer().ReadPixels(&img) || img.empty()) {
+    Log::Error("cannot read the frame back for the screenshot " + opt_.screenshot);
+    return false;
+  }
+  if (!SavePng(img, opt_.screenshot)) return false;
+  Log::Info("screenshot saved to " + opt_.screenshot + " at " + std::to_string(simTime_) + " s");
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/device/Platform.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/device/DeviceInfo.h"
+
+namespace engine {
+
+std::string Platform::DeviceModel() const { return DeviceInfo::ModelName(); }
+
+double Platform::NowSeconds() const {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Platform::PaceFrame(double minFrameSeconds) {
+  double now = NowSeconds();
+  if (lastPace_ >= 0) {
+    double wait = lastPace_ + minFrameSeconds - now;
+    if (wait > 0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+      now = NowSeconds();
+    }
+    // After a long stall start counting afresh instead of rushing to catch up.
+    lastPace_ = now - lastPace_ > 2 * minFrameSeconds ? now : lastPace_ + minFrameSeconds;
+  } else {
+    lastPace_ = now;
+  }
+}
+
+bool Platform::StartAudio(AudioMix) { return false; }
+
+}  // namespace engine
