@@ -27,12 +27,8 @@ Vec2 Camera::ScreenToWorld(Vec2 pixel, Vec2i screen) const {
 Vec2 Camera::WorldToScreen(Vec2 world) const { return WorldToScreen(world, Screen::size()); }
 Vec2 Camera::ScreenToWorld(Vec2 pixel) const { return ScreenToWorld(pixel, Screen::size()); }
 
-void Camera::OnEnable() {
-  if (!main_) main_ = this;
-}
+void Camera::OnEnable() { enabled_.push_back(this); }
 
-void Camera::OnDisable() {
-  if (main_ == this) main_ = nullptr;
-}
+void Camera::OnDisable() { std::erase(enabled_, this); }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // centre of the view; `orthographicSize` is half the visible height in world units, so the
 // visible width follows the screen's aspect. World y points up, screen y down.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -15,9 +17,9 @@ class Camera : public Component {
   /// What the frame is cleared to before the world is drawn.
   Color backgroundColor = Color::Hex(0x101018);
 
-  /// The camera the render system draws through: the first one enabled, until it is
-  /// disabled or destroyed. Null when there is none.
-  static Camera* main() { return main_; }
+  /// The camera the render system draws through: the earliest enabled camera still
+  /// enabled. Null when there is none.
+  static Camera* main() { return enabled_.empty() ? nullptr : enabled_.front(); }
 
   /// Pixels per world unit on a screen of `screen` pixels.
   float PixelsPerUnit(Vec2i screen) const { return float(screen.y) / (2 * orthographicSize); }
@@ -35,7 +37,7 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
-  static inline Camera* main_ = nullptr;
+  static inline std::vector<Camera*> enabled_;
 };
 
 }  // namespace engine
