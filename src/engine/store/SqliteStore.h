@@ -1,0 +1,70 @@
+#pragma once
+// The store the program keeps on disk: one SQLite file, store.sqlite, in the data directory.
+// WAL journal with synchronous=FULL, one transaction per write, so a write is on disk when
+// the call returns and killing the process never loses it. Opening never fails: a corrupt
+// file is moved aside and a fresh store starts; a file written by a newer version of the
+// game is only read (writes stay in memory for the session); a directory that cannot be
+// written gives a memory session. Each case leaves a clear line in the log.
+
+#include <memory>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteStore : public KeyValueStore {
+ public:
+  /// The layout of the file this build writes (PRAGMA user_version).
+  static constexpr int kSchemaVersion = 1;
+  /// The file name inside the data directory.
+  static constexpr const char* kFileName = "store.sqlite";
+
+  /// Opens (or creates) dir/store.sqlite. Returns a SqliteStore, or a MemoryStore session
+  /// (persistent() false) when the file cannot be used as it is; never null, never throws.
+  static std::unique_ptr<KeyValueStore> Open(const std::string& dir);
+
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  int GetInt(const std::string& key, int def = 0) override;
+  float GetFloat(const std::string& key, float def = 0) override;
+  std::string GetString(const std::string& key, const std::string& def = "") override;
+  void SetInt(const std::string& key, int value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool HasKey(const std::string& key) override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  /// Nothing to do: every write outside a scope is already durable, and inside a scope the
+  /// outermost Commit makes it so.
+  void Flush() override {}
+  void Begin() override;
+  void Commit() override;
+  void Rollback() override;
+  bool persistent() const override { return true; }
+
+ private:
+  struct Statements;
+  SqliteStore(sqlite3* db, std::unique_ptr<Statements> st);
+  /// Runs the select statement for key; true when a row of that type was found.
+  bool Find(const std::string& key, int type);
+  /// Writes one value; the bind callback binds parameter 3.
+  template <class Bind>
+  void Put(const std::string& key, int type, Bind bind);
+  bool Exec(const char* sql, const char* what);
+
+  sqlite3* db_;
+  std::unique_ptr<Statements> st_;
+  int depth_ = 0;  // open Begin scopes (each one a savepoint)
+};
+
+/// The store the program installs at start: the SQLite file in Paths::DataDir(), or a
+/// memory session when the directory cannot be made or written.
+std::unique_ptr<KeyValueStore> OpenDefaultStore();
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+// What every store promises, checked on both the memory store and the SQLite file: typed
+// values, defaults, deletes, nested scopes and rollback.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+namespace {
+
+struct Backend {
+  const char* name;
+  bool onDisk;
+};
+
+class StoreSemantics : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    if (GetParam().onDisk) {
+      store_ = SqliteStore::Open(dir_.path());
+      ASSERT_TRUE(store_->persistent()) << "the SQLite store did not open in " << dir_.path();
+    } else {
+      store_ = std::make_unique<MemoryStore>();
+    }
+  }
+  KeyValueStore& s() { return *store_; }
+
+  TempDir dir_;
+  std::unique_ptr<KeyValueStore> store_;
+};
+
+TEST_P(StoreSemantics, AbsentKeysGiveTheCallersDefault) {
+  EXPECT_FALSE(s().HasKey("Coin"));
+  EXPECT_EQ(s().GetInt("Coin", 7), 7);
+  EXPECT_EQ(s().GetFloat("Coin", 0.25f), 0.25f);
+  EXPECT_EQ(s().GetString("Coin", "none"), "none");
+}
+
+TEST_P(StoreSemantics, ReadingUnderAnotherTypeGivesTheDefault) {
+  s().SetInt("i", 42);
+  s().SetFloat("f", 0.2f);
+  s().SetString("s", "12");
+  EXPECT_EQ(s().GetInt("i", -1), 42);
+  EXPECT_EQ(s().GetFloat("i", -1.f), -1.f);
+  EXPECT_EQ(s().GetString("i", "d"), "d");
+  EXPECT_EQ(s().GetFloat("f", -1.f), 0.2f);  // exactly the float written
+  EXPECT_EQ(s().GetInt("f", -1), -1);
+  EXPECT_EQ(s().GetInt("s", -1), -1);  // a string of digits is still a string
+  EXPECT_EQ(s().GetString("s"), "12");
+  // Writing under a new type replaces the old value and its type.
+  s().SetString("i", "text");
+  EXPECT_EQ(s().GetInt("i", -1), -1);
+  EXPECT_EQ(s().GetString("i"), "text");
+  EXPECT_TRUE(s().HasKey("i"));
+}
+
+TEST_P(StoreSemantics, ValuesKeepTheirFullRange) {
+  const std::string odd("a\0b \xe2\x9c\x93 \"'; DROP TABLE kv;--", 27);
+  s().SetInt("min", INT32_MIN);
+  s().SetInt("max", INT32_MAX);
+  s().SetFloat("tiny", 1e-30f);
+  s().SetString("odd", odd);
+  s().SetString("empty", "");
+  s().SetString("", "empty key");
+  EXPECT_EQ(s().GetInt("min"), INT32_MIN);
+  EXPECT_EQ(s().GetInt("max"), INT32_MAX);
+  EXPECT_EQ(s().GetFloat("tiny"), 1e-30f);
+  EXPECT_EQ(s().GetString("odd"), odd);
+  EXPECT_TRUE(s().HasKey("empty"));
+  EXPECT_EQ(s().GetString("empty", "default"), "");
+  EXPECT_EQ(s().GetString(""), "empty key");
+}
+
+TEST_P(StoreSemantics, DeleteKeyAndDeleteAll) {
+  s().SetInt("a", 1);
+  s().SetInt("b", 2);
+  s().DeleteKey("a");
+  s().DeleteKey("never written");
+  EXPECT_FALSE(s().HasKey("a"));
+  EXPECT_EQ(s().GetInt("b"), 2);
+  s().DeleteAll();
+  EXPECT_FALSE(s().HasKey("b"));
+}
+
+TEST_P(StoreSemantics, RollbackRestoresEveryWriteOfTheScope) {
+  s().SetInt("Coin", 100);
+  s().Begin();
+  s().SetInt("Coin", 40);
+  s().SetString("Character", "{\"eye\":2}");
+  s().DeleteKey("Coin");
+  s().Flush();  // a flush inside a scope must not commit it
+  s().Rollback();
+  EXPECT_EQ(s().GetInt("Coin"), 100);
+  EXPECT_FALSE(s().HasKey("Character"));
+}
+
+TEST_P(StoreSemantics, InnerScopesFoldIntoTheOuterOne) {
+  // An inner commit is undone by the outer rollback.
+  s().Begin();
+  s().SetInt("a", 1);
+  s().Begin();
+  s().SetInt("b", 2);
+  s().Commit();
+  s().Rollback();
+  EXPECT_FALSE(s().HasKey("a"));
+  EXPECT_FALSE(s().HasKey("b"));
+  // An inner rollback undoes only its own writes.
+  s().Begin();
+  s().SetInt("a", 1);
+  s().Begin();
+  s().SetInt("b", 2);
+  s().Rollback();
+  s().SetInt("c", 3);
+  s().Commit();
+  EXPECT_EQ(s().GetInt("a"), 1);
+  EXPECT_FALSE(s().HasKey("b"));
+  EXPECT_EQ(s().GetInt("c"), 3);
+}
+
+TEST_P(StoreSemantics, UnmatchedCommitOrRollbackIsLoggedAndHarmless) {
+  LogCapture log;
+  s().SetInt("a", 5);
+  s().Commit();
+  s().Rollback();
+  EXPECT_EQ(s().GetInt("a"), 5);
+  EXPECT_TRUE(log.Has(Log::Level::Error, {"Commit without Begin"}));
+  EXPECT_TRUE(log.Has(Log::Level::Error, {"Rollback without Begin"}));
+  // The store still works in scopes afterwards.
+  s().Begin();
+  s().SetInt("a", 6);
+  s().Commit();
+  EXPECT_EQ(s().GetInt("a"), 6);
+}
+
+TEST_P(StoreSemantics, TransactionScopeRollsBackWithoutCommit) {
+  Prefs::Install(std::move(store_));
+  Prefs::SetInt("Coin", 50);
+  {
+    Transaction t;
+    Prefs::SetInt("Coin", 0);
+    Prefs::SetInt("Item", 1);
+  }
+  EXPECT_EQ(Prefs::GetInt("Coin"), 50);
+  EXPECT_FALSE(Prefs::HasKey("Item"));
+  {
+    Transaction t;
+    Prefs::SetInt("Coin", 0);
+    Prefs::SetInt("Item", 1);
+    t.Commit();
+    t.Commit();  // a second commit does nothing
+  }
+  EXPECT_EQ(Prefs::GetInt("Coin"), 0);
+  EXPECT_EQ(Prefs::GetInt("Item"), 1);
+  Prefs::Install(nullptr);
+  EXPECT_FALSE(Prefs::HasKey("Coin")) << "installing nothing gives a fresh memory store";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreSemantics,
+                         ::testing::Values(Backend{"Memory", false}, Backend{"Sqlite", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two connections to one file show what is on disk, not what one connection holds.
+TEST(SqliteStore, OnlyTheOutermostCommitReachesTheFile) {
+  TempDir dir;
+  auto writer = SqliteStore::Open(dir.path());
+  auto reader = SqliteStore::Open(dir.path());
+  ASSERT_TRUE(writer->persistent() && reader->persistent());
+  writer->SetInt("plain", 1);
+  EXPECT_EQ(reader->GetInt("plain"), 1) << "a write outside a scope is on disk at once";
+  writer->Begin();
+  writer->SetInt("a", 1);
+  writer->Begin();
+  writer->SetInt("b", 2);
+  writer->Commit();
+  writer->Flush();
+  EXPECT_FALSE(reader->HasKey("a"));
+  EXPECT_FALSE(reader->HasKey("b"));
+  writer->Commit();
+  EXPECT_EQ(reader->GetInt("a"), 1);
+  EXPECT_EQ(reader->GetInt("b"), 2);
+}
+
+TEST(SqliteStore, ValuesSurviveReopening) {
+  TempDir dir;
+  {
+    auto s = SqliteStore::Open(dir.path());
+    s->SetInt("Coin", 1234);
+    s->SetFloat("MusicVol", 0.2f);
+    s->SetString("OwnNick", "Viper");
+    s->Begin();
+    s->SetInt("Coin", 0);  // never committed: the store is closed with the scope open
+  }
+  auto s = SqliteStore::Open(dir.path());
+  EXPECT_TRUE(s->persistent());
+  EXPECT_EQ(s->GetInt("Coin"), 1234);
+  EXPECT_EQ(s->GetFloat("MusicVol"), 0.2f);
+  EXPECT_EQ(s->GetString("OwnNick"), "Viper");
+}
+
+}  // namespace
