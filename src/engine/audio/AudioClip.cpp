@@ -1,0 +1,74 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, PcmBuffer pcm)
+    : name_(std::move(name)), channels_(pcm.channels),
+      pcm_(std::make_shared<const PcmBuffer>(std::move(pcm))) {}
+
+AudioClip::AudioClip(std::string name, int channels, Generator gen)
+    : name_(std::move(name)), channels_(channels), gen_(std::move(gen)) {}
+
+int AudioClip::samples() const {
+  std::lock_guard lock(mu_);
+  return pcm_ ? pcm_->frames() : 0;
+}
+
+bool AudioClip::loaded() const {
+  std::lock_guard lock(mu_);
+  return pcm_ != nullptr;
+}
+
+std::shared_ptr<const PcmBuffer> AudioClip::LoadAudioData() {
+  std::lock_guard lock(mu_);
+  if (!pcm_ && making_.valid()) pcm_ = std::make_shared<const PcmBuffer>(making_.get());
+  if (!pcm_ && gen_) pcm_ = std::make_shared<const PcmBuffer>(gen_());
+  return pcm_;
+}
+
+void AudioClip::Prepare() {
+  std::lock_guard lock(mu_);
+  if (pcm_ || !gen_ || making_.valid()) return;
+  making_ = std::async(std::launch::async, gen_);
+}
+
+void AudioClip::UnloadAudioData() {
+  std::lock_guard lock(mu_);
+  if (making_.valid()) making_.get();  // the worker's result would otherwise come back later
+  if (gen_) pcm_.reset();
+}
+
+namespace {
+std::vector<std::unique_ptr<AudioClip>>& Registry() {
+  static std::vector<std::unique_ptr<AudioClip>> clips;
+  return clips;
+}
+}  // namespace
+
+AudioClip* AudioClips::Register(std::unique_ptr<AudioClip> clip) {
+  auto& all = Registry();
+  // Sources and managers hold clips by pointer for the whole run, so a name keeps its first
+  // clip; registering it again (a second build of the sounds) changes nothing.
+  if (AudioClip* existing = Get(clip->name())) return existing;
+  all.push_back(std::move(clip));
+  return all.back().get();
+}
+
+AudioClip* AudioClips::Get(const std::string& name) {
+  for (auto& c : Registry())
+    if (c->name() == name) return c.get();
+  return nullptr;
+}
+
+std::vector<std::string> AudioClips::Names() {
+  std::vector<std::string> names;
+  for (auto& c : Registry()) names.push_back(c->name());
+  return names;
+}
+
+void AudioClips::Clear() { Registry().clear(); }
+
+}  // namespace engine
