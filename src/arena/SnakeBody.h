@@ -1,0 +1,34 @@
+#pragma once
+// One segment of a snake. Segments live by value in their snake's `bodies`, head first, so
+// the follow rule walks contiguous memory; the index refers to them by id.
+
+#include "arena/SnakeEntity.h"
+
+class ISegmentView;
+class SnakeObj;
+
+class SnakeBody : public SnakeEntity {
+ public:
+  ISegmentView* render = nullptr;  ///< the view while the snake is in view
+  float moveBreathMul = 1;         ///< size pulse factor
+  int index = 0;                   ///< position in the owner's bodies, 0 for the head
+  SnakeObj* obj = nullptr;         ///< the owning snake
+  engine::Vec3 angles;             ///< z: heading in degrees
+  /// The head's current pulse step (only the head's is read).
+  float moveBreathDelta = 0.01f;
+
+  /// Sets position and owner; a fresh segment (radius 0.2, pulse 1).
+  SnakeBody& Init(engine::Vec3 position, SnakeObj* owner);
+  /// Registers the segment: id, mapSnake, regions; then takes the owner's radius.
+  void OnBodyBuild(int index);
+  /// Takes or returns the view to match the owner's visibility.
+  void OnShowHide();
+  /// Lets the view copy the segment's state.
+  void RenderUpdate();
+  /// Returns the view and forgets the owner; the caller drops it from `bodies`.
+  void DeSpawn();
+};
+
+/// The first segment. Its only extra state, the pulse step, lives in SnakeBody so every
+/// segment shares one contiguous layout.
+using SnakeHead = SnakeBody;

@@ -1,0 +1,30 @@
+#pragma once
+// The common base of what the map indexes: food and snake segments.
+
+#include <cstdint>
+
+#include "arena/ArenaTypes.h"
+#include "engine/core/Math.h"
+
+/// An indexed entity: its id, build time, circle, and the regions it is registered in.
+class SnakeEntity {
+ public:
+  /// The next entity id; never reset, so ids are unique for the whole run.
+  static inline int NextId = 1;
+  /// The most regions one circle can cover (radius below 10 spans at most 3 x 3).
+  static constexpr int kMaxNodes = 9;
+
+  int entityId = 0;        ///< assigned by OnBuild
+  int64_t buildTime = 0;   ///< wall-clock milliseconds at OnBuild
+  engine::Vec3 position;   ///< centre, world units (z carried, 0)
+  float radius = 0.2f;     ///< world units
+
+  /// The map's `nodes` entry of this entity, kept inline: the region numbers it covers, in
+  /// the order the cover query produced them. `hasNodes` is whether `nodes` has the id.
+  uint8_t nodes[kMaxNodes] = {};
+  uint8_t nodeCount = 0;
+  bool hasNodes = false;
+
+  /// Takes the next id and stamps the build time. `type` is informational.
+  void OnBuild(EntityType type);
+};

@@ -1,0 +1,231 @@
+// How an AI snake decides: threats, edges, food, random sprints and wandering.
+#include <cmath>
+
+#include "arena/ArenaDelays.h"
+#include "arena/ArenaHost.h"
+#include "arena/SnakeFood.h"
+#include "arena/SnakeMap.h"
+#include "arena/SnakeObj.h"
+#include "engine/core/Random.h"
+
+using engine::Random;
+using engine::Vec2;
+using engine::Vec3;
+
+bool SnakeObj::LvlUpdate(bool inView) {
+  const float dt = ArenaHost::Ins().DeltaTime();
+  deltaUpdate += dt;
+  deltaDirChg -= dt;
+  const float threshold = inView ? UpdateInterval : 1.5f * UpdateInterval;
+  if (deltaUpdate < threshold) return false;
+  deltaUpdate -= UpdateInterval;
+  return true;
+}
+
+void SnakeObj::AIUpdate() {
+  if (!LvlUpdate(isVisible)) return;
+  ArenaHost& host = ArenaHost::Ins();
+  SnakeMap& map = SnakeMap::Ins();
+  const BodyCfgItem& cfg = host.BodyCfg();
+  const Vec3 h = head->position;
+  const int r = Random::Range(0, 100);
+  const float reach = judgeRange + cfg.judge + head->radius;
+  headRegions.Clear();
+  SnakeMap::GetCoverRegion(h.xy(), headRegions, reach, reach);
+
+  float nearest = 20;
+  Vec2 dir;
+  const SnakeBody* threat = nullptr;
+  for (int k = 0; k < headRegions.count; ++k) {
+    for (int id : map.snakes[headRegions.ids[k]]) {
+      const SnakeBody* seg = map.mapSnake.Find(id);
+      if (!seg || seg->obj == this) continue;
+      const Vec2 v{h.x - seg->position.x, h.y - seg->position.y};
+      const float m = v.Length();
+      if (m < nearest) {
+        nearest = m;
+        if (m < reach + seg->radius) {
+          threat = seg;
+          dir = v;
+        }
+      }
+    }
+  }
+  if (threat && !(dir.x == 0 && dir.y == 0)) {
+    AvoidJudge(*threat, dir, nearest - head->radius - threat->radius);
+    return;
+  }
+
+  float fx = 0, fy = 0;
+  if (h.x < -SnakeMap::GridWarn) fx = 1;
+  if (h.x > SnakeMap::GridWarn) fx = -1;
+  if (h.y < -SnakeMap::GridWarn) fy = 1;
+  if (h.y > SnakeMap::GridWarn) fy = -1;
+  if (fx != 0 || fy != 0) {
+    targetAngle = Vector2Dir({fx, fy});
+    return;
+  }
+
+  ChangeSpeed(1);
+  // Food objects are pooled: one that was eaten may already lie elsewhere under a new id.
+  if (!feastFood || feastFood->isBeEat || feastFood->entityId != feastFoodId) {
+    feastFood = nullptr;
+    if (bodies.size() <= 256 && FindFeast(h)) return;
+  }
+  if (feastFood) targetAngle = Vector2Dir(feastFood->position.xy() - h.xy());
+
+  if (host.PlayNum() >= 5 && nearest > 5 && nearest < 15 && isVisible && r >= 71 && bodies.size() <= 119)
+    ChangeSpeed(2);
+  CheckRandomMove(*this);
+}
+
+bool SnakeObj::FindFeast(Vec3 h) {
+  SnakeMap& map = SnakeMap::Ins();
+  float nearest = 10;
+  Vec2 dir;
+  for (int k = 0; k < headRegions.count; ++k) {
+    for (int id : map.foods[headRegions.ids[k]]) {
+      SnakeFood* food = map.mapFood.Find(id);
+      if (!food || (food->foodType != FoodType::DieBody && food->foodType != FoodType::Bottle)) continue;
+      const Vec2 v = food->position.xy() - h.xy();
+      const float m = v.Length();
+      if (m < nearest && m <= viewRange + head->radius) {
+        dir = v;
+        feastFood = food;
+        feastFoodId = food->entityId;
+        nearest = m;
+      }
+    }
+  }
+  if (dir.x == 0 && dir.y == 0) return false;
+  TurnToFeast(dir, true);
+  return true;
+}
+
+void SnakeObj::TurnToFeast(Vec2 dir, bool sprint) {
+  targetAngle = Vector2Dir(dir);
+  if (sprint && !isShield && bodies.size() < 120) ChangeSpeed(2);
+}
+
+bool SnakeObj::AttackTest() const {
+  ArenaHost& host = ArenaHost::Ins();
+  const BodyCfgItem& cfg = host.BodyCfg();
+  const int a = Random::Range(0, 100);
+  return attackProb + cfg.attach > float(a) &&
+         double(attackCD + cfg.cd) * 1000.0 <= double(host.Now() - lastAttack);
+}
+
+void SnakeObj::AvoidJudge(const SnakeBody& threat, Vec2 dir, float gap) {
+  ArenaHost& host = ArenaHost::Ins();
+  if (gap <= tmpSafeRange + host.BodyCfg().safe) return;
+  const SnakeObj* player = host.Character();
+  // The attack test draws only when a head is in reach.
+  if (player && threat.obj == player) {
+    if (threat.index == 0 && AttackTest()) AttackSnake(threat, dir, gap);
+    else AvoidSnake(threat, dir, gap);
+  } else {
+    if (threat.index == 0 && AttackTest()) AttackSnake(threat, dir, gap);
+    else targetAngle = Vector2Dir(dir);
+  }
+}
+
+void SnakeObj::AvoidSnake(const SnakeBody& /*threat*/, Vec2 dir, float /*gap*/) {
+  const BodyCfgItem& cfg = ArenaHost::Ins().BodyCfg();
+  const int total = avoidWeightTotal + cfg.weight1 + cfg.weight2 + cfg.weight3;
+  const int c = Random::Range(0, total < 0 ? 1 : total);
+  int code = 1;  // no entry chosen: sprint away
+  if (avoidWeight) {
+    int s = 0;
+    for (size_t i = 0; i < avoidWeight->size(); ++i) {
+      const engine::Vec2i& e = (*avoidWeight)[i];
+      const int w = e.y + (i == 0 ? cfg.weight1 : i == 1 ? cfg.weight2 : i == 2 ? cfg.weight3 : 0);
+      if (s <= c && c < s + w) {
+        code = e.x;
+        break;
+      }
+      s += w;
+    }
+  }
+  if (code == 2) {
+    targetAngle = Vector2Dir(dir);
+    SafeRadiusAdd();
+  } else if (code == 1) {
+    targetAngle = Vector2Dir(dir);
+    ChangeSpeed(2);
+    const float seconds = (avoidParam && !avoidParam->empty()) ? (*avoidParam)[0].x : 0.f;
+    ArenaDelays::Post(seconds, ArenaDelays::Kind::SprintEnd, this);
+  }
+  moveTarget = {};
+}
+
+void SnakeObj::SafeRadiusAdd() {
+  if (!avoidParam || avoidParam->size() < 2) return;
+  const Vec2 p = (*avoidParam)[1];
+  tmpSafeRange += p.x;
+  ArenaDelays::Post(p.y, ArenaDelays::Kind::SafeRangeEnd, this, p.x);
+}
+
+void SnakeObj::AttackSnake(const SnakeBody& target, Vec2 /*dir*/, float /*gap*/) {
+  lastAttack = ArenaHost::Ins().Now();
+  const Vec3 td = target.obj->direction();
+  const Vec3 aim = target.position + td * (target.radius + 1);
+  // Aiming just ahead of the target's head means running alongside it, the same way.
+  targetAngle = Vector2Dir(aim.xy() - target.position.xy());
+  ChangeSpeed(2);
+}
+
+void SnakeObj::CheckRandomMove(SnakeObj& self) {
+  if (self.deltaDirChg >= 0) return;
+  ArenaHost& host = ArenaHost::Ins();
+  const float l = float(self.lvl);
+  const Vec3 h = self.head->position;
+  bool randomTurn = false;
+  if (host.Mold() == PlayMold::Battle) {
+    if (self.CheckBattleMove()) return;
+    const SnakeObj* player = host.Character();
+    if (self.isVisible && Random::Range(0, 100) >= 61 && self.bodies.size() <= 119 && player && player->head) {
+      self.targetAngle = Vector2Dir(player->head->position.xy() - h.xy());
+      return;
+    }
+    const int stage = host.ShrinkIndex();
+    self.DirChgInterval = self.deltaDirChg = stage < 3 ? Random::Range((2 * l) / 10.f + 1, (4 * l) / 10.f + 2)
+                                                       : Random::Range((2 * l) / 10.f + 0.5f, (4 * l) / 10.f + 1);
+    if (stage > 2) {
+      const engine::Bounds2 c3 = host.RefugeArea();
+      const float tx = c3.center.x + Random::Range(-c3.size.x * 0.5f, c3.size.x * 0.5f);
+      const float ty = c3.center.y + Random::Range(-c3.size.y * 0.5f, c3.size.y * 0.5f);
+      self.targetAngle = Vector2Dir(Vec2{tx, ty} - h.xy());
+      return;
+    }
+    randomTurn = true;
+  } else {
+    const bool hasTarget = !(self.moveTarget == Vec3{});
+    if (!hasTarget && !self.moveRect.Contains(h.xy())) {
+      const float tx = self.moveRect.x + Random::Range(0.f, self.moveRect.w);
+      const float ty = self.moveRect.y + Random::Range(0.f, self.moveRect.h);
+      self.moveTarget = {tx, ty, 0};
+    } else if (hasTarget && (self.moveTarget.xy() - h.xy()).Length() <= 3) {
+      self.moveTarget = {};
+    }
+    if (!(self.moveTarget == Vec3{})) {
+      self.targetAngle = Vector2Dir(self.moveTarget.xy() - h.xy());
+      return;
+    }
+    self.DirChgInterval = self.deltaDirChg = Random::Range((2 * l) / 10.f + 1, (4 * l) / 10.f + 2);
+    randomTurn = true;
+  }
+  if (randomTurn) {
+    float A = Random::Range(0.f, 1.f) * 100 + 30;
+    if (!(Random::Range(0.f, 1.f) > 0.5f)) A = -A;
+    self.targetAngle = Vector2Dir({std::cos(A), std::sin(A)});
+  }
+}
+
+bool SnakeObj::CheckBattleMove() {
+  ArenaHost& host = ArenaHost::Ins();
+  if (host.Mold() != PlayMold::Battle) return false;
+  const engine::Bounds2 c3 = host.RefugeArea();
+  if (c3.Contains(head->position.xy())) return false;
+  targetAngle = Vector2Dir(c3.center - head->position.xy());
+  return true;
+}

@@ -1,0 +1,100 @@
+// Collision and bounds, kill credit, defeat and the shield.
+#include <cmath>
+
+#include "arena/ArenaDelays.h"
+#include "arena/ArenaHost.h"
+#include "arena/SnakeMap.h"
+#include "arena/SnakeObj.h"
+
+void SnakeObj::CheckDie() {
+  if (isDie) return;
+  const engine::Vec3 h = head->position;
+  // The shield does not protect against leaving the arena.
+  if (h.x < SnakeMap::MapLeft || h.x > SnakeMap::MapRight || h.y < SnakeMap::MapBottom || h.y > SnakeMap::MapTop) {
+    isDie = true;
+    return;
+  }
+  if (isShield) return;
+  SnakeMap& map = SnakeMap::Ins();
+  ArenaHost& host = ArenaHost::Ins();
+  for (int k = 0; k < head->nodeCount; ++k) {
+    for (int id : map.snakes[head->nodes[k]]) {
+      SnakeBody* seg = map.mapSnake.Find(id);
+      if (!seg || seg->obj == this || !seg->obj) continue;
+      SnakeObj* other = seg->obj;
+      if (other->isShield || other->isDie) continue;
+      const float dx = seg->position.x - h.x, dy = seg->position.y - h.y;
+      if (!(std::sqrt(dx * dx + dy * dy) < seg->radius + head->radius)) continue;
+      if (isCharacter && seg->index == 0) {
+        // The player wins every head-on meeting.
+        other->isDie = true;
+        OnSelfKillOne();
+      } else if (!other->isCharacter && !isVisible && map.diesRadar.Count() >= 8) {
+        // Off screen with many remains already lying around: spare the arena another death.
+      } else {
+        isDie = true;
+        if (other->isCharacter) OnSelfKillOne();
+        else if (isCharacter && !host.PropDun()) host.TipBeKill(other->roleName);
+      }
+      return;
+    }
+  }
+}
+
+void SnakeObj::OnSelfKillOne() { ArenaHost::Ins().OnSelfKillOne(); }
+
+void SnakeObj::BeDefeated() {
+  ArenaHost& host = ArenaHost::Ins();
+  SnakeMap& map = SnakeMap::Ins();
+  map.AddSnakeFood(*this);
+  if (minPoint) host.MinMapDeSpawnItem(minPoint);
+  minPoint = nullptr;
+  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
+    map.mapSnake.Remove(it->entityId);
+    map.RemoveSnakeFromRegion(*it);
+  }
+  if (isCharacter) {
+    ReleaseBodies();
+  } else {
+    // The views flash for a moment before the segments go.
+    dieTime = host.GameTime();
+    bodiesPending_ = true;
+    ArenaDelays::Post(0.145f, ArenaDelays::Kind::ReleaseBodies, this);
+  }
+  if (isCharacter) host.OnCharacterDefeated();
+  host.OnSnakeBeDefeated(*this);
+  isCharacter = false;
+}
+
+void SnakeObj::ReleaseBodies() {
+  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) it->DeSpawn();
+  bodies.clear();
+  head = nullptr;
+  // A shield still showing goes with its snake.
+  if (shield) shield->DeSpawn();
+  shield = nullptr;
+  const bool wasPending = bodiesPending_;
+  bodiesPending_ = false;
+  if (wasPending && released_) Release(this);
+}
+
+void SnakeObj::ShieldUpdate() {
+  if (!isShield) return;
+  shieldTime -= ArenaHost::Ins().DeltaTime();
+  if (shieldTime >= 0) return;
+  isShield = false;
+  if (speed <= OriginalSpeed) SetGlow(false);
+  if (shield) shield->DeSpawn();
+  shield = nullptr;
+}
+
+void SnakeObj::OnDunOver() {
+  shieldTime = 4;
+  isShield = true;
+  if (!shield) {
+    shieldObj_.Bind(this);
+    shield = &shieldObj_;
+    shield->OnShowHide(isVisible);
+  }
+  SetGlow(true);
+}
