@@ -1,0 +1,172 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+namespace {
+// Calls fn(line) for every '\n'-separated line of `s`.
+template <class F>
+void ForEachLine(const std::string& s, F&& fn) {
+  size_t start = 0;
+  while (true) {
+    size_t nl = s.find('\n', start);
+    fn(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) return;
+    start = nl + 1;
+  }
+}
+// A line with no glyphs still takes the height of a line of text.
+constexpr const char* kLineProbe = "Ag";
+}  // namespace
+
+Text::Text() {
+  raycastTarget = false;
+  all_.push_back(this);
+}
+
+Text::~Text() {
+  FreeTextures();
+  all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
+}
+
+void Text::OnDestroy() { FreeTextures(); }
+
+void Text::SetText(std::string utf8) {
+  termKey_.clear();
+  text_ = std::move(utf8);
+}
+
+void Text::SetTermKey(std::string key) {
+  termKey_ = std::move(key);
+  Translate();
+}
+
+void Text::Translate() {
+  if (termKey_.empty()) return;
+  text_ = translator_ ? translator_(termKey_) : termKey_;
+}
+
+void Text::SetTranslator(std::function<std::string(const std::string& key)> fn) { translator_ = std::move(fn); }
+
+void Text::RetranslateAll() {
+  for (size_t i = 0; i < all_.size(); ++i) all_[i]->Translate();
+}
+
+void Text::FreeTextures() {
+  if (owner_)
+    for (auto& l : lines_)
+      if (l.tex) owner_->DestroyTexture(l.tex);
+  lines_.clear();
+  cached_ = false;
+  owner_ = nullptr;
+}
+
+Vec2i Text::MeasureBlock(Renderer& r, int px) const {
+  Vec2i block{0, 0};
+  ForEachLine(text_, [&](const std::string& line) {
+    Vec2i s = r.MeasureText(line.empty() ? kLineProbe : line, px, bold);
+    if (!line.empty()) block.x = std::max(block.x, s.x);
+    block.y += s.y;
+  });
+  return block;
+}
+
+void Text::Rebuild(Renderer& r, int px) {
+  FreeTextures();
+  owner_ = &r;
+  blockPx_ = {0, 0};
+  ForEachLine(text_, [&](const std::string& line) {
+    Line l;
+    if (line.empty()) {
+      l.size = {0, r.MeasureText(kLineProbe, px, bold).y};
+    } else {
+      l.tex = r.RenderText(line, px, bold, &l.size);
+    }
+    blockPx_.x = std::max(blockPx_.x, l.size.x);
+    blockPx_.y += l.size.y;
+    lines_.push_back(l);
+  });
+  cachedText_ = text_;
+  cachedPx_ = px;
+  cachedBold_ = bold;
+  cached_ = true;
+  caretMeasuredFor_ = -1;
+  ++builds_;
+}
+
+int Text::FitPixelSize(Renderer& r, int px, const Rect& rect, float scale) {
+  bool same = cached_ && cachedText_ == text_ && cachedBold_ == bold && rect.w == fitForW_ && rect.h == fitForH_ &&
+              px == fitRequested_;
+  if (same) return fitResult_;
+  int minPx = std::max(1, Mathf::RoundToInt(minFontSize * scale));
+  float maxW = rect.w * scale, maxH = rect.h * scale;
+  int fit = px;
+  while (fit > minPx) {
+    Vec2i s = MeasureBlock(r, fit);
+    if (float(s.x) <= maxW && float(s.y) <= maxH) break;
+    --fit;
+  }
+  fitForW_ = rect.w;
+  fitForH_ = rect.h;
+  fitRequested_ = px;
+  fitResult_ = fit;
+  return fit;
+}
+
+void Text::Populate(UiDrawContext& ctx, const UiMatrix& m, const Rect& rect, Color c) {
+  float scale = ctx.scale > 0 ? ctx.scale : 1;
+  int px = std::max(1, Mathf::RoundToInt(fontSize * scale));
+  if (bestFit) px = FitPixelSize(ctx.renderer, px, rect, scale);
+  if (!cached_ || owner_ != &ctx.renderer || cachedPx_ != px || cachedBold_ != bold || cachedText_ != text_)
+    Rebuild(ctx.renderer, px);
+  if (c.a <= 0 || lines_.empty()) return;
+
+  int col = int(alignment) % 3, row = int(alignment) / 3;
+  float bh = float(blockPx_.y) / scale;
+  float top = row == 0 ? rect.y + rect.h : row == 1 ? rect.y + (rect.h + bh) * 0.5f : rect.y + bh;
+  BlendMode blend = BlendFor(material);
+  auto lineX = [&](float lw) {
+    return col == 0 ? rect.x : col == 1 ? rect.x + (rect.w - lw) * 0.5f : rect.x + rect.w - lw;
+  };
+  auto drawPass = [&](Vec2 off, Color pc) {
+    float y = top;
+    for (const Line& l : lines_) {
+      float lw = float(l.size.x) / scale, lh = float(l.size.y) / scale;
+      if (l.tex) EmitQuad(ctx, m, Rect{lineX(lw) + off.x, y - lh + off.y, lw, lh}, Rect{0, 0, 1, 1}, l.tex, blend, pc);
+      y -= lh;
+    }
+  };
+  Color fx = effectColor;
+  fx.a *= c.a;
+  if (outline) {
+    const Vec2 o = effectOffset;
+    drawPass({o.x, o.y}, fx);
+    drawPass({-o.x, o.y}, fx);
+    drawPass({o.x, -o.y}, fx);
+    drawPass({-o.x, -o.y}, fx);
+  } else if (shadow) {
+    drawPass(effectOffset, fx);
+  }
+  drawPass({0, 0}, c);
+  if (caret_ >= 0) DrawCaret(ctx, m, lineX(float(lines_[0].size.x) / scale), top, c);
+}
+
+void Text::DrawCaret(UiDrawContext& ctx, const UiMatrix& m, float x, float top, Color c) {
+  // Caret offsets are measured once per caret move or text change, not per frame.
+  if (caretMeasuredFor_ != caret_) {
+    size_t n = std::min(size_t(caret_), text_.find('\n'));
+    n = std::min(n, text_.size());
+    caretPx_ = n == 0 ? 0 : ctx.renderer.MeasureText(text_.substr(0, n), cachedPx_, bold).x;
+    caretMeasuredFor_ = caret_;
+  }
+  float scale = ctx.scale > 0 ? ctx.scale : 1;
+  float lh = float(lines_[0].size.y) / scale;
+  if (lh <= 0) lh = fontSize;
+  EmitQuad(ctx, m, Rect{x + float(caretPx_) / scale, top - lh, 2.f / scale, lh}, Rect{0, 0, 1, 1}, 0,
+           BlendMode::Alpha, c);
+}
+
+}  // namespace engine

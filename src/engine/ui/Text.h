@@ -1,0 +1,97 @@
+#pragma once
+// A UI label: UTF-8 text rasterised by the renderer into one texture per line, cached and
+// re-made only when the text, the pixel size or the weight changes (so a steady frame costs
+// no rasterising). Lines break at '\n' only. A label with a term key re-translates itself
+// through the class-wide translator whenever the language changes.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// Where text sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+ public:
+  Text();
+  ~Text() override;
+  /// Frees the line textures.
+  void OnDestroy() override;
+
+  /// Height of the font in reference units.
+  float fontSize = 24;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  /// A copy drawn behind at `effectOffset` in `effectColor`.
+  bool shadow = false;
+  /// Four copies drawn round the text at `effectOffset` in `effectColor`.
+  bool outline = false;
+  Color effectColor{0, 0, 0, 0.5f};
+  /// Reference units; y up (the default drops the shadow down and right).
+  Vec2 effectOffset{1.5f, -1.5f};
+  /// Shrinks the font (down to `minFontSize`) until the text fits the rectangle.
+  bool bestFit = false;
+  float minFontSize = 10;
+
+  const std::string& text() const { return text_; }
+  /// Sets the shown text. It also drops the term key: a label the code writes is no longer
+  /// the translation of a term, and must not be overwritten when the language changes.
+  void SetText(std::string utf8);
+  const std::string& termKey() const { return termKey_; }
+  /// Makes the label show the translation of `key`, now and after every language change.
+  void SetTermKey(std::string key);
+
+  /// The class-wide translator (term key -> text in the current language). The
+  /// localization facility installs it; until then term keys show as themselves.
+  static void SetTranslator(std::function<std::string(const std::string& key)> fn);
+  /// Re-translates every label that has a term key (after a language change).
+  static void RetranslateAll();
+
+  /// Shows a caret before byte `index` of the text (-1 hides it); used by InputField.
+  void SetCaret(int index) { caret_ = index; }
+
+  void Populate(UiDrawContext& ctx, const UiMatrix& toPixels, const Rect& rect, Color drawColor) override;
+
+  /// How many times this label rasterised its text (tests: caching works).
+  int textureBuilds() const { return builds_; }
+  /// The rasterised size in pixels of the whole block (0 before the first draw).
+  Vec2i pixelSize() const { return blockPx_; }
+
+ private:
+  struct Line {
+    TextureId tex = 0;
+    Vec2i size;
+  };
+  void Rebuild(Renderer& r, int px);
+  void FreeTextures();
+  int FitPixelSize(Renderer& r, int px, const Rect& rect, float scale);
+  Vec2i MeasureBlock(Renderer& r, int px) const;
+  void DrawCaret(UiDrawContext& ctx, const UiMatrix& m, float x, float top, Color c);
+  void Translate();
+
+  std::string text_;
+  std::string termKey_;
+  std::vector<Line> lines_;
+  std::string cachedText_;
+  int cachedPx_ = 0;
+  bool cachedBold_ = false;
+  bool cached_ = false;
+  Renderer* owner_ = nullptr;  ///< the renderer that holds the line textures
+  Vec2i blockPx_;
+  int builds_ = 0;
+  int caret_ = -1;
+  int caretMeasuredFor_ = -1;  ///< caret index whose offset caretPx_ holds (-1: none)
+  int caretPx_ = 0;
+  // Best fit depends on the rectangle too; remember what the last fit was measured for.
+  float fitForW_ = -1, fitForH_ = -1;
+  int fitRequested_ = 0, fitResult_ = 0;
+
+  static inline std::function<std::string(const std::string&)> translator_;
+  static inline std::vector<Text*> all_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// An on/off widget: a tap flips it (or, in a group, turns it on and the others off). The
+// `graphic` (a check mark) is drawn only while it is on.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle : public Component, public IPointerClickHandler {
+ public:
+  ~Toggle() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  /// The mark shown while on (enabled while on, disabled while off).
+  Handle<Graphic> graphic;
+  bool interactable = true;
+
+  bool isOn() const { return isOn_; }
+  /// Sets the state; listeners hear of a change when `notify`.
+  void SetIsOn(bool on, bool notify = true);
+  /// Puts the toggle in a group (null: none). A toggle that is on turns the others off.
+  void SetGroup(ToggleGroup* g);
+  ToggleGroup* group() const { return group_.get(); }
+  /// Listeners of state changes, called with the new state.
+  void AddListener(std::function<void(bool)> fn) { onValueChanged_.push_back(std::move(fn)); }
+
+  /// A tap: flips the toggle, unless the group keeps it on.
+  void OnPointerClick(PointerEventData& e) override;
+  bool IsInteractable() const;
+
+ private:
+  friend class ToggleGroup;
+  void Apply(bool on, bool notify);
+  bool isOn_ = false;
+  Handle<ToggleGroup> group_;
+  std::vector<std::function<void(bool)>> onValueChanged_;
+};
+
+}  // namespace engine

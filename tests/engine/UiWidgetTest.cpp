@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiImage.h"
+#include "support/TestApp.h"
+
+using namespace engine;
+using testing_support::TestApp;
+
+namespace {
+
+// A toggle with a background (the hit area) and a check mark child.
+Toggle* MakeToggle(SceneObject* parent, const std::string& name, float x) {
+  RectTransform* rt = RectTransform::Create(parent, name);
+  rt->Place({0.5f, 0.5f}, {x, 0}, {80, 80});
+  rt->gameObject()->AddComponent<UiImage>();
+  RectTransform* mark = RectTransform::Create(rt->gameObject(), name + "Mark");
+  auto* markImg = mark->gameObject()->AddComponent<UiImage>();
+  markImg->raycastTarget = false;
+  auto* t = rt->gameObject()->AddComponent<Toggle>();
+  t->graphic = markImg;
+  return t;
+}
+
+}  // namespace
+
+TEST(UiToggle, GroupKeepsOneOn) {
+  TestApp app;
+  Canvas* canvas = Canvas::Create(app.scene(), "Canvas");
+  auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
+  Toggle* t[3];
+  std::vector<std::string> changes;
+  for (int i = 0; i < 3; ++i) {
+    t[i] = MakeToggle(canvas->gameObject(), "T" + std::to_string(i), float(i) * 200 - 200);
+    t[i]->SetGroup(group);
+    t[i]->AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+  }
+  EXPECT_FALSE(group->AnyTogglesOn());
+
+  ASSERT_TRUE(app.Tap("T0"));
+  EXPECT_EQ(group->ActiveToggle(), t[0]);
+  ASSERT_TRUE(app.Tap("T2"));
+  EXPECT_EQ(group->ActiveToggle(), t[2]);
+  EXPECT_FALSE(t[0]->isOn());
+  EXPECT_FALSE(app.Find("T0Mark")->GetComponent<UiImage>()->enabled());
+  EXPECT_TRUE(app.Find("T2Mark")->GetComponent<UiImage>()->enabled());
+  // Tapping the one that is on keeps it on.
+  ASSERT_TRUE(app.Tap("T2"));
+  EXPECT_TRUE(t[2]->isOn());
+  EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "2+"}));
+
+  group->allowSwitchOff = true;
+  ASSERT_TRUE(app.Tap("T2"));
+  EXPECT_FALSE(group->AnyTogglesOn());
+
+  // Setting one on from code also turns the others off; a destroyed toggle leaves the group.
+  t[1]->SetIsOn(true);
+  t[0]->SetIsOn(true);
+  EXPECT_FALSE(t[1]->isOn());
+  Destroy(t[0]->gameObject());
+  app.Step();
+  EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST(UiToggle, WithoutGroupFlips) {
+  TestApp app;
+  Canvas* canvas = Canvas::Create(app.scene(), "Canvas");
+  Toggle* t = MakeToggle(canvas->gameObject(), "Music", 0);
+  ASSERT_TRUE(app.Tap("Music"));
+  EXPECT_TRUE(t->isOn());
+  ASSERT_TRUE(app.Tap("Music"));
+  EXPECT_FALSE(t->isOn());
+  t->interactable = false;
+  ASSERT_TRUE(app.Tap("Music"));
+  EXPECT_FALSE(t->isOn());
+}
+
+TEST(UiInputField, TypingIsFilteredLimitedAndEditable) {
+  TestApp app;
+  Canvas* canvas = Canvas::Create(app.scene(), "Canvas");
+  RectTransform* rt = RectTransform::Create(canvas->gameObject(), "Name");
+  rt->Place({0.5f, 0.5f}, {0, 0}, {300, 60});
+  rt->gameObject()->AddComponent<UiImage>();
+  auto* label = RectTransform::Create(rt->gameObject(), "NameText")->gameObject()->AddComponent<Text>();
+  auto* hint = RectTransform::Create(rt->gameObject(), "Hint")->gameObject()->AddComponent<Text>();
+  auto* field = rt->gameObject()->AddComponent<InputField>();
+  field->textComponent = label;
+  field->placeholder = hint;
+  field->characterLimit = 8;
+  std::vector<std::string> ended;
+  field->AddEndEditListener([&](const std::string& s) { ended.push_back(s); });
+
+  app.TypeText("ignored");  // not focused yet
+  EXPECT_EQ(field->text(), "");
+  ASSERT_TRUE(app.Tap("Name"));
+  EXPECT_TRUE(field->isFocused());
+  app.TypeText("h\xC3\xA9\x01llo\x7F");  // "héllo" with control characters in between
+  EXPECT_EQ(field->text(), "h\xC3\xA9llo");
+  EXPECT_EQ(app.TextOf("NameText"), "h\xC3\xA9llo");
+  EXPECT_FALSE(hint->enabled());
+  app.TypeText(" w\xC3\xB6rld");  // only three more code points fit
+  EXPECT_EQ(field->text(), "h\xC3\xA9llo w\xC3\xB6");
+  app.TypeText("\xFF\xFE");  // broken UTF-8 never lands in the text
+  EXPECT_EQ(InputField::CountCodePoints(field->text()), 8);
+
+  // The caret moves by code points; Backspace removes the whole "é".
+  app.PressKey(Key::Home);
+  app.PressKey(Key::Right);
+  app.PressKey(Key::Right);
+  EXPECT_EQ(field->caret(), 3);
+  app.PressKey(Key::Backspace);
+  EXPECT_EQ(field->text(), "hllo w\xC3\xB6");
+  app.PressKey(Key::End);
+  app.PressKey(Key::Backspace);
+  EXPECT_EQ(field->text(), "hllo w");
+  app.Render();  // the caret draws without trouble
+
+  // A tap elsewhere ends the edit; later typing goes nowhere.
+  app.Tap({10, 10});
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"hllo w"}));
+  app.TypeText("x");
+  EXPECT_EQ(field->text(), "hllo w");
+
+  // Text set by code is filtered the same way.
+  field->SetText("a\nb\tc");
+  EXPECT_EQ(field->text(), "abc");
+}
