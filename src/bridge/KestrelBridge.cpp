@@ -4,7 +4,7 @@
 #include "bridge/KestrelPlatAndroid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/store/KeyValueStore.h"
+#include "progression/StorageSnake.h"
 
 namespace KestrelPlatBridge {
 
@@ -59,7 +59,7 @@ void KestrelBridge::AdvertBannerHide() {
 }
 
 void KestrelBridge::AdvertInterstitialShow(const std::string& scenePortal, Action action) {
-  if (engine::Prefs::GetInt("SnakeNoAd", 0) != 0) return;
+  if (StorageSnake::GetNoAd()) return;
   auto* p = Plat("AdvertInterstitialShow");
   if (!p) return;
   AdvertInterstitialOkCB = std::move(action);

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/core/Time.h"
+#include "progression/StorageSnake.h"
 
 namespace {
 // The local date as yyyyMMdd, read from the wall clock.
@@ -14,6 +14,7 @@ int CurrDayInt() {
   localtime_r(&t, &local);
   return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
+
 // Positions in the list, for the hooks.
 constexpr int kScoreTasks[] = {0, 1, 2};
 constexpr int kDayKillTasks[] = {5, 6};
@@ -48,13 +49,13 @@ std::vector<TaskEntity> TaskDlg::tasks = BuildTasks();
 
 void TaskDlg::InitTask() {
   const int today = CurrDayInt();
-  if (engine::Prefs::GetInt("TaskDay", 0) == today) {
+  if (StorageSnake::GetTaskDay() == today) {
     for (TaskEntity& t : tasks)
-      if (!t.FromJson(engine::Prefs::GetString("TaskItem_" + std::to_string(t.taskId), "{}")))
+      if (!t.FromJson(StorageSnake::GetTaskItem(t.taskId)))
         engine::Log::Error("TaskDlg: record of task " + std::to_string(t.taskId) + " is not valid, kept as it was");
     return;
   }
-  engine::Prefs::SetInt("TaskDay", today);
+  StorageSnake::SetTaskDay(today);
   // A new day restarts from the table, also in a run that already counted yesterday.
   tasks = BuildTasks();
   for (const TaskEntity& t : tasks) t.Save();

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/store/KeyValueStore.h"
+#include "progression/StorageSnake.h"
 
 namespace {
 /// The member as an int; 0 when missing, not an integer or beyond an int.
@@ -17,7 +17,7 @@ int IntMember(const nlohmann::json& obj, const char* name) {
 }
 }  // namespace
 
-void TaskEntity::Save() const { engine::Prefs::SetString("TaskItem_" + std::to_string(taskId), ToJson()); }
+void TaskEntity::Save() const { StorageSnake::SetTaskItem(taskId, ToJson()); }
 
 std::string TaskEntity::ToJson() const { return nlohmann::json{{"current", current}, {"reward", reward}}.dump(); }
 

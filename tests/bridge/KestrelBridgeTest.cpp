@@ -7,7 +7,7 @@
 #include "bridge/BridgeSettings.h"
 #include "bridge/PayMessage.h"
 #include "bridge/SceneMessage.h"
-#include "engine/store/KeyValueStore.h"
+#include "progression/StorageSnake.h"
 
 using KestrelPlatBridge::DeviceArg;
 using KestrelPlatBridge::SceneMessage;
@@ -15,8 +15,6 @@ using KestrelPlatBridge::SimAnswer;
 using KestrelPlatBridge::SimRequest;
 
 namespace {
-void OwnNoAds() { engine::Prefs::SetInt("SnakeNoAd", 1); }
-
 const std::string& BridgeObject() { return KestrelPlatBridge::BridgeSettings::Get().bridgeObject; }
 }  // namespace
 
@@ -79,7 +77,7 @@ TEST_F(BridgeTest, WithoutABridgeOperationsAreDroppedAndLogged) {
 }
 
 TEST_F(BridgeTest, InterstitialWithNoAdsNeverReachesTheDeviceAndItsActionNeverRuns) {
-  OwnNoAds();
+  StorageSnake::SetNoAd();
   int runs = 0;
   KestrelBridge::AdvertInterstitialShow("GameReplay", [&] { ++runs; });
   Frames(3);
@@ -221,7 +219,7 @@ TEST_F(BridgeTest, InitAdvertCBClosesTheSplashAndShowsAnInterstitialOnReturnFrom
   ASSERT_EQ(sim().CallCount("AdvertInterstitialShow"), 1);
   EXPECT_EQ(sim().Calls().back().args, std::vector<DeviceArg>{std::string("HomeResume")});
 
-  OwnNoAds();
+  StorageSnake::SetNoAd();
   sim().SimulateResumeFromHome();
   Frames(2);
   EXPECT_EQ(sim().CallCount("AdvertInterstitialShow"), 1) << "a player with no-ads sees nothing";

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "BridgeTestSupport.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/device/MainLoop.h"
 #include "engine/store/KeyValueStore.h"
 
 using KestrelPlatBridge::DeviceArg;
@@ -75,4 +77,12 @@ TEST_F(KestrelDeviceSimTest, PolicyAnswersOutsideTheirKindAreRefused) {
   KestrelBridge::AdvertRewardShow("Home", "SkinTry", [&] { ++ok; });
   Frames(2);
   EXPECT_EQ(ok, 1) << "the default reward policy stays";
+}
+
+TEST_F(KestrelDeviceSimTest, LeavingTheApplicationEndsTheMainLoopByDefault) {
+  engine::HeadlessPlatform platform;
+  engine::MainLoop loop(platform, scene(), engine::MainLoopOptions{});
+  ASSERT_TRUE(loop.Step());
+  KestrelBridge::AppGameExit();
+  EXPECT_FALSE(loop.Step());
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -58,7 +59,7 @@ void KestrelDeviceSim::Reset() {
   presenter_ = nullptr;
   priceList_.clear();
   clipboard_ = nullptr;
-  exit_ = nullptr;
+  exit_ = [] { engine::MainLoop::RequestQuit(); };
   calls_.clear();
   pending_.clear();
   sdkStarted_ = false;
@@ -125,7 +126,6 @@ DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::v
   if (method == "AdvertRewardBadgeCheck") return TextArg(args, 0) && ListArg(args, 1) ? DeviceValue{} : bad();
   if (method == "AppGameExit") {
     if (exit_) exit_();
-    else engine::Log::Info("KestrelDeviceSim: AppGameExit with no exit hook");
     return {};
   }
   if (method == "AppSplashClose" || method == "AppStar") return {};

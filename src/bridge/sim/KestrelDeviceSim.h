@@ -70,7 +70,7 @@ class KestrelDeviceSim : public DeviceClass {
   void SetPriceList(std::string json) { priceList_ = std::move(json); }
   /// Where shared text goes (the desktop clipboard).
   void SetClipboardHook(std::function<void(const std::string&)> hook) { clipboard_ = std::move(hook); }
-  /// What leaving the application does (ends the main loop).
+  /// What leaving the application does; by default it asks the main loop to quit.
   void SetExitHook(std::function<void()> hook) { exit_ = std::move(hook); }
 
   /// The device reports that the application came back from the home screen.
@@ -95,8 +95,8 @@ class KestrelDeviceSim : public DeviceClass {
   /// The file analytics events are appended to.
   static std::string AnalyticsPath();
 
-  /// Back to a fresh device: default policies and presenter, no calls, no pending
-  /// answers, no hooks, no price list.
+  /// Back to a fresh device: default policies, presenter and exit, no calls, no pending
+  /// answers, no clipboard hook, no price list.
   void Reset();
 
  private:
