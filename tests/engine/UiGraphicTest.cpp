@@ -22,7 +22,10 @@ namespace {
 // One canvas on a 1280 x 720 screen drawn straight into a recording renderer.
 class UiDraw : public ::testing::Test {
  protected:
-  UiDraw() { Screen::Set({1280, 720}); canvas = Canvas::Create(scene, "Canvas"); }
+  UiDraw() {
+    Screen::Set({1280, 720});
+    canvas = Canvas::Create(scene, "Canvas");
+  }
 
   UiImage* AddImage(const char* name, Vec2 pos, Vec2 size, SceneObject* parent = nullptr) {
     RectTransform* rt = RectTransform::Create(parent ? parent : canvas->gameObject(), name);
@@ -259,6 +262,29 @@ TEST(UiText, BestFitShrinksToTheRectangle) {
   label->SetText("Hi");
   app.Render();
   EXPECT_EQ(label->pixelSize().y, app.renderer().MeasureText("Hi", 30, false).y);
+}
+
+TEST(UiText, WrapBreaksAtSpacesToFitTheWidth) {
+  TestApp app;
+  Canvas* canvas = Canvas::Create(app.scene(), "Canvas");
+  RectTransform* rt = RectTransform::Create(canvas->gameObject(), "Body");
+  rt->Place({0.5f, 0.5f}, {0, 0}, {120, 200});
+  auto* body = rt->gameObject()->AddComponent<Text>();
+  body->fontSize = 20;  // 11 px per code point on the headless renderer: 10 fit in 120
+  body->SetText("eat the glowing food");
+  int base = app.renderer().liveTextures();
+  app.Render();
+  EXPECT_EQ(app.renderer().liveTextures(), base + 1);  // one line, overflowing
+  body->wrap = true;
+  app.Render();
+  // "eat the" / "glowing" / "food": three lines, none wider than the box.
+  EXPECT_EQ(app.renderer().liveTextures(), base + 3);
+  EXPECT_LE(body->pixelSize().x, 120);
+  EXPECT_EQ(body->pixelSize().y, 3 * app.renderer().MeasureText("x", 20, false).y);
+  // A wider box re-breaks the lines.
+  rt->sizeDelta.x = 400;
+  app.Render();
+  EXPECT_EQ(app.renderer().liveTextures(), base + 1);
 }
 
 TEST(UiText, TermKeysRetranslateWhenTheLanguageChanges) {

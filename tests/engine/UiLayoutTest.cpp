@@ -30,21 +30,66 @@ void ExpectRectNear(const Rect& got, const Rect& want, float tol = 0.01f) {
 }  // namespace
 
 TEST(UiLayout, AnchorsAndStretchAcrossScreenShapes) {
-  const float k43 = 768.f / 720.f;     // 4:3 matched on height
+  const float k43 = 768.f / 720.f;         // 4:3 matched on height
   const float kPortrait = 720.f / 1280.f;  // portrait matched on width
   const LayoutCase cases[] = {
       // A 200 x 100 badge in the top-right corner, 10 units in.
-      {"16:9 reference", {1280, 720}, 0, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}, {1070, 10, 200, 100}},
-      {"16:9 at 1.5x", {1920, 1080}, 0.5f, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}, {1605, 15, 300, 150}},
-      {"4:3 keeps height", {1024, 768}, 1, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100},
+      {"16:9 reference",
+       {1280, 720},
+       0,
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -10},
+       {200, 100},
+       {1070, 10, 200, 100}},
+      {"16:9 at 1.5x",
+       {1920, 1080},
+       0.5f,
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -10},
+       {200, 100},
+       {1605, 15, 300, 150}},
+      {"4:3 keeps height",
+       {1024, 768},
+       1,
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -10},
+       {200, 100},
        {(960 - 210) * k43, 10 * k43, 200 * k43, 100 * k43}},
       // A panel stretched to the canvas with a 20 unit margin: 21:9 is wider in units.
-      {"21:9 stretch", {2520, 1080}, 1, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {30, 30, 2460, 1020}},
+      {"21:9 stretch",
+       {2520, 1080},
+       1,
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-40, -40},
+       {30, 30, 2460, 1020}},
       // A bar across the bottom, 20 units up: portrait keeps the width and grows tall.
-      {"portrait bottom bar", {720, 1280}, 0, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {0, 100},
+      {"portrait bottom bar",
+       {720, 1280},
+       0,
+       {0, 0},
+       {1, 0},
+       {0.5f, 0},
+       {0, 20},
+       {0, 100},
        {0, 1280 - 120 * kPortrait, 720, 100 * kPortrait}},
       // A centred square; a half-and-half match blends the two axes in log space.
-      {"log blend", {1280, 1440}, 0.5f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100},
+      {"log blend",
+       {1280, 1440},
+       0.5f,
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {100, 100},
        {640 - 50 * 1.41421356f, 720 - 50 * 1.41421356f, 100 * 1.41421356f, 100 * 1.41421356f}},
   };
   for (const LayoutCase& c : cases) {
@@ -96,6 +141,13 @@ TEST(UiLayout, NestedPivotsRotationAndScale) {
   Vec2 c = child->ScreenCenter();
   EXPECT_NEAR(c.x, 100 - 100, 0.01f);
   EXPECT_NEAR(c.y, 720 - (50 + 200), 0.01f);
+
+  // Moving a widget to a canvas point puts its pivot there, whatever its parents do.
+  RectTransform* coin = RectTransform::Create(child->gameObject(), "Coin");
+  coin->SetCanvasPosition({-300, 100});
+  EXPECT_NEAR(coin->canvasPosition().x, -300, 1e-3f);
+  EXPECT_NEAR(coin->canvasPosition().y, 100, 1e-3f);
+  EXPECT_NEAR(coin->ScreenCenter().x, 640 - 300, 1e-3f);
 
   // Window pixels and own units map both ways.
   Vec2 local;

@@ -44,6 +44,8 @@ TEST(UiToggle, GroupKeepsOneOn) {
     t[i]->AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
   }
   EXPECT_FALSE(group->AnyTogglesOn());
+  app.Step();
+  EXPECT_FALSE(app.Find("T1Mark")->GetComponent<UiImage>()->enabled());  // off shows no mark
 
   ASSERT_TRUE(app.Tap("T0"));
   EXPECT_EQ(group->ActiveToggle(), t[0]);

@@ -23,8 +23,8 @@ class RecordingRenderer : public engine::HeadlessRenderer {
     HeadlessRenderer::BeginFrame(clear);
     calls_.clear();
   }
-  void DrawTriangles(engine::TextureId tex, engine::BlendMode blend, const engine::Vertex* verts, int vertCount,
-                     const int* indices, int indexCount) override {
+  void DrawTriangles(engine::TextureId tex, engine::BlendMode blend, const engine::Vertex* verts,
+                     int vertCount, const int* indices, int indexCount) override {
     HeadlessRenderer::DrawTriangles(tex, blend, verts, vertCount, indices, indexCount);
     Call c{tex, blend, {}};
     for (int i = 0; i < indexCount; ++i) c.corners.push_back(verts[indices[i]]);

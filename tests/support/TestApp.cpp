@@ -47,9 +47,15 @@ void TestApp::AdvanceWallClock(long long ms) { WallClock::Advance(ms); }
 
 void TestApp::Dispatch(const InputEvent& e) { Input::Dispatch(e); }
 
-void TestApp::PointerDown(Vec2 p, int id) { Dispatch(InputEvent::Pointer(InputEvent::Type::PointerDown, id, p.x, p.y)); }
-void TestApp::PointerMove(Vec2 p, int id) { Dispatch(InputEvent::Pointer(InputEvent::Type::PointerMove, id, p.x, p.y)); }
-void TestApp::PointerUp(Vec2 p, int id) { Dispatch(InputEvent::Pointer(InputEvent::Type::PointerUp, id, p.x, p.y)); }
+void TestApp::PointerDown(Vec2 p, int id) {
+  Dispatch(InputEvent::Pointer(InputEvent::Type::PointerDown, id, p.x, p.y));
+}
+void TestApp::PointerMove(Vec2 p, int id) {
+  Dispatch(InputEvent::Pointer(InputEvent::Type::PointerMove, id, p.x, p.y));
+}
+void TestApp::PointerUp(Vec2 p, int id) {
+  Dispatch(InputEvent::Pointer(InputEvent::Type::PointerUp, id, p.x, p.y));
+}
 
 void TestApp::Tap(Vec2 p, int id) {
   PointerDown(p, id);

@@ -13,7 +13,10 @@
 
 namespace engine {
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
  public:
   enum class State { Normal, Pressed, Disabled };
   /// The state colours multiplied into the target graphic.

@@ -47,7 +47,9 @@ class Graphic : public Component {
   RectTransform* rectTransform() const;
 
  protected:
-  static BlendMode BlendFor(Material m) { return m == Material::Additive ? BlendMode::Additive : BlendMode::Alpha; }
+  static BlendMode BlendFor(Material m) {
+    return m == Material::Additive ? BlendMode::Additive : BlendMode::Alpha;
+  }
   /// Appends the quad of a local rectangle with its uv rectangle (uv y grows downward).
   static void EmitQuad(UiDrawContext& ctx, const UiMatrix& toPixels, const Rect& local, const Rect& uv,
                        TextureId tex, BlendMode blend, Color c);

@@ -35,7 +35,9 @@ class InputField : public Component, public IPointerClickHandler {
   /// Replaces the text (filtered and cut like typed text); listeners hear of a change.
   void SetText(std::string_view utf8);
   /// Called after every change of the text.
-  void AddValueChangedListener(std::function<void(const std::string&)> fn) { onValueChanged_.push_back(std::move(fn)); }
+  void AddValueChangedListener(std::function<void(const std::string&)> fn) {
+    onValueChanged_.push_back(std::move(fn));
+  }
   /// Called when an edit ends (Enter, a tap elsewhere, deactivation).
   void AddEndEditListener(std::function<void(const std::string&)> fn) { onEndEdit_.push_back(std::move(fn)); }
 

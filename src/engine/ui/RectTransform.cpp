@@ -37,19 +37,13 @@ UiMatrix RectTransform::ChildToParent(const RectTransform& child, Vec2 parentSiz
   return UiMatrix::TRS(ref + t.localPosition.xy(), t.localRotation, {t.localScale.x, t.localScale.y});
 }
 
-void RectTransform::Resolve(Vec2* sizeOut, UiMatrix* toCanvas) const {
-  SceneObject* self = gameObject();
-  if (auto* cv = self->GetComponent<Canvas>(); cv && cv->isRootCanvas()) {
-    *sizeOut = cv->sizeInUnits();
-    *toCanvas = UiMatrix{};
-    return;
-  }
+void RectTransform::ResolveParent(Vec2* parentSize, Vec2* parentPivot, UiMatrix* parentToCanvas) const {
   // Outside any canvas the screen in pixels stands in for the parent.
   Vec2i screen = Canvas::screenSize();
-  Vec2 parentSize{float(screen.x), float(screen.y)};
-  Vec2 parentPivot{0.5f, 0.5f};
-  UiMatrix parentToCanvas{};
-  SceneObject* p = self->parent();
+  *parentSize = {float(screen.x), float(screen.y)};
+  *parentPivot = {0.5f, 0.5f};
+  *parentToCanvas = UiMatrix{};
+  SceneObject* p = gameObject()->parent();
   // Objects without a rectangle between here and the parent rectangle pass the parent's
   // rectangle through, placed by their plain transform.
   UiMatrix passThrough{};
@@ -59,11 +53,36 @@ void RectTransform::Resolve(Vec2* sizeOut, UiMatrix* toCanvas) const {
   }
   if (p) {
     auto* prt = p->GetComponent<RectTransform>();
-    prt->Resolve(&parentSize, &parentToCanvas);
-    parentPivot = prt->pivot;
+    prt->Resolve(parentSize, parentToCanvas);
+    *parentPivot = prt->pivot;
   }
+  *parentToCanvas = *parentToCanvas * passThrough;
+}
+
+void RectTransform::Resolve(Vec2* sizeOut, UiMatrix* toCanvas) const {
+  if (auto* cv = gameObject()->GetComponent<Canvas>(); cv && cv->isRootCanvas()) {
+    *sizeOut = cv->sizeInUnits();
+    *toCanvas = UiMatrix{};
+    return;
+  }
+  Vec2 parentSize, parentPivot;
+  UiMatrix parentToCanvas;
+  ResolveParent(&parentSize, &parentPivot, &parentToCanvas);
   *sizeOut = ChildSize(*this, parentSize);
-  *toCanvas = parentToCanvas * passThrough * ChildToParent(*this, parentSize, parentPivot);
+  *toCanvas = parentToCanvas * ChildToParent(*this, parentSize, parentPivot);
+}
+
+Vec2 RectTransform::canvasPosition() const { return LocalToCanvas().Apply({0, 0}); }
+
+void RectTransform::SetCanvasPosition(Vec2 p) {
+  Vec2 parentSize, parentPivot;
+  UiMatrix parentToCanvas, inv;
+  ResolveParent(&parentSize, &parentPivot, &parentToCanvas);
+  if (!parentToCanvas.Invert(&inv)) return;
+  // The pivot sits at the anchor reference point plus the anchored position.
+  UiMatrix now = ChildToParent(*this, parentSize, parentPivot);
+  Vec2 ref = Vec2{now.tx, now.ty} - anchoredPosition();
+  SetAnchoredPosition(inv.Apply(p) - ref);
 }
 
 Rect RectTransform::rect() const {

@@ -49,6 +49,11 @@ class RectTransform : public Component {
   Canvas* canvas() const;
   /// Own units to the canvas's units (the canvas centre is the origin).
   UiMatrix LocalToCanvas() const;
+  /// Where the pivot is in canvas units (origin at the window centre, y up): the UI's
+  /// "world position", for effects that fly from one widget to another.
+  Vec2 canvasPosition() const;
+  /// Moves the pivot to a point in canvas units (changes anchoredPosition only).
+  void SetCanvasPosition(Vec2 p);
   /// The rectangle's bounding box in window pixels (origin top-left, y down).
   Rect ScreenRect() const;
   /// The rectangle's centre in window pixels.
@@ -67,8 +72,11 @@ class RectTransform : public Component {
   static UiMatrix PlainToParent(const Transform& t);
 
  private:
-  /// The size, pivot and own-to-canvas map, found by walking up to the canvas.
+  /// The size and own-to-canvas map, found by walking up to the canvas.
   void Resolve(Vec2* sizeOut, UiMatrix* toCanvas) const;
+  /// The parent rectangle's size and pivot and the map from the parent's units (through
+  /// any objects without a rectangle) to canvas units.
+  void ResolveParent(Vec2* parentSize, Vec2* parentPivot, UiMatrix* parentToCanvas) const;
 };
 
 }  // namespace engine

@@ -49,7 +49,9 @@ void Text::Translate() {
   text_ = translator_ ? translator_(termKey_) : termKey_;
 }
 
-void Text::SetTranslator(std::function<std::string(const std::string& key)> fn) { translator_ = std::move(fn); }
+void Text::SetTranslator(std::function<std::string(const std::string& key)> fn) {
+  translator_ = std::move(fn);
+}
 
 void Text::RetranslateAll() {
   for (size_t i = 0; i < all_.size(); ++i) all_[i]->Translate();
@@ -64,21 +66,52 @@ void Text::FreeTextures() {
   owner_ = nullptr;
 }
 
-Vec2i Text::MeasureBlock(Renderer& r, int px) const {
-  Vec2i block{0, 0};
+void Text::BreakLines(Renderer& r, int px, int wrapPx, std::vector<std::string>& out) const {
+  out.clear();
   ForEachLine(text_, [&](const std::string& line) {
+    if (wrapPx <= 0 || r.MeasureText(line, px, bold).x <= wrapPx) {
+      out.push_back(line);
+      return;
+    }
+    // Greedy: as many words as fit on each line.
+    std::string current;
+    size_t start = 0;
+    while (start <= line.size()) {
+      size_t sp = line.find(' ', start);
+      std::string word = line.substr(start, sp == std::string::npos ? std::string::npos : sp - start);
+      std::string candidate = current.empty() ? word : current + " " + word;
+      if (current.empty() || r.MeasureText(candidate, px, bold).x <= wrapPx) {
+        current = std::move(candidate);
+      } else {
+        out.push_back(std::move(current));
+        current = std::move(word);
+      }
+      if (sp == std::string::npos) break;
+      start = sp + 1;
+    }
+    out.push_back(std::move(current));
+  });
+}
+
+Vec2i Text::MeasureBlock(Renderer& r, int px, int wrapPx) const {
+  std::vector<std::string> lines;
+  BreakLines(r, px, wrapPx, lines);
+  Vec2i block{0, 0};
+  for (const std::string& line : lines) {
     Vec2i s = r.MeasureText(line.empty() ? kLineProbe : line, px, bold);
     if (!line.empty()) block.x = std::max(block.x, s.x);
     block.y += s.y;
-  });
+  }
   return block;
 }
 
-void Text::Rebuild(Renderer& r, int px) {
+void Text::Rebuild(Renderer& r, int px, int wrapPx) {
   FreeTextures();
   owner_ = &r;
   blockPx_ = {0, 0};
-  ForEachLine(text_, [&](const std::string& line) {
+  std::vector<std::string> lines;
+  BreakLines(r, px, wrapPx, lines);
+  for (const std::string& line : lines) {
     Line l;
     if (line.empty()) {
       l.size = {0, r.MeasureText(kLineProbe, px, bold).y};
@@ -88,9 +121,10 @@ void Text::Rebuild(Renderer& r, int px) {
     blockPx_.x = std::max(blockPx_.x, l.size.x);
     blockPx_.y += l.size.y;
     lines_.push_back(l);
-  });
+  }
   cachedText_ = text_;
   cachedPx_ = px;
+  cachedWrapPx_ = wrapPx;
   cachedBold_ = bold;
   cached_ = true;
   caretMeasuredFor_ = -1;
@@ -98,14 +132,15 @@ void Text::Rebuild(Renderer& r, int px) {
 }
 
 int Text::FitPixelSize(Renderer& r, int px, const Rect& rect, float scale) {
-  bool same = cached_ && cachedText_ == text_ && cachedBold_ == bold && rect.w == fitForW_ && rect.h == fitForH_ &&
-              px == fitRequested_;
+  bool same = cached_ && cachedText_ == text_ && cachedBold_ == bold && rect.w == fitForW_ &&
+              rect.h == fitForH_ && px == fitRequested_ && (cachedWrapPx_ > 0) == wrap;
   if (same) return fitResult_;
   int minPx = std::max(1, Mathf::RoundToInt(minFontSize * scale));
   float maxW = rect.w * scale, maxH = rect.h * scale;
+  int wrapPx = wrap ? std::max(1, Mathf::FloorToInt(maxW)) : 0;
   int fit = px;
   while (fit > minPx) {
-    Vec2i s = MeasureBlock(r, fit);
+    Vec2i s = MeasureBlock(r, fit, wrapPx);
     if (float(s.x) <= maxW && float(s.y) <= maxH) break;
     --fit;
   }
@@ -120,8 +155,10 @@ void Text::Populate(UiDrawContext& ctx, const UiMatrix& m, const Rect& rect, Col
   float scale = ctx.scale > 0 ? ctx.scale : 1;
   int px = std::max(1, Mathf::RoundToInt(fontSize * scale));
   if (bestFit) px = FitPixelSize(ctx.renderer, px, rect, scale);
-  if (!cached_ || owner_ != &ctx.renderer || cachedPx_ != px || cachedBold_ != bold || cachedText_ != text_)
-    Rebuild(ctx.renderer, px);
+  int wrapPx = wrap ? std::max(1, Mathf::FloorToInt(rect.w * scale)) : 0;
+  if (!cached_ || owner_ != &ctx.renderer || cachedPx_ != px || cachedBold_ != bold ||
+      cachedWrapPx_ != wrapPx || cachedText_ != text_)
+    Rebuild(ctx.renderer, px, wrapPx);
   if (c.a <= 0 || lines_.empty()) return;
 
   int col = int(alignment) % 3, row = int(alignment) / 3;
@@ -135,7 +172,8 @@ void Text::Populate(UiDrawContext& ctx, const UiMatrix& m, const Rect& rect, Col
     float y = top;
     for (const Line& l : lines_) {
       float lw = float(l.size.x) / scale, lh = float(l.size.y) / scale;
-      if (l.tex) EmitQuad(ctx, m, Rect{lineX(lw) + off.x, y - lh + off.y, lw, lh}, Rect{0, 0, 1, 1}, l.tex, blend, pc);
+      if (l.tex)
+        EmitQuad(ctx, m, Rect{lineX(lw) + off.x, y - lh + off.y, lw, lh}, Rect{0, 0, 1, 1}, l.tex, blend, pc);
       y -= lh;
     }
   };

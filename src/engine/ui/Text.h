@@ -1,7 +1,8 @@
 #pragma once
 // A UI label: UTF-8 text rasterised by the renderer into one texture per line, cached and
 // re-made only when the text, the pixel size or the weight changes (so a steady frame costs
-// no rasterising). Lines break at '\n' only. A label with a term key re-translates itself
+// no rasterising). Lines break at '\n', and at spaces to fit the width when `wrap` is on.
+// A label with a term key re-translates itself
 // through the class-wide translator whenever the language changes.
 
 #include <functional>
@@ -13,7 +14,17 @@
 namespace engine {
 
 /// Where text sits in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text : public Graphic {
  public:
@@ -33,6 +44,8 @@ class Text : public Graphic {
   Color effectColor{0, 0, 0, 0.5f};
   /// Reference units; y up (the default drops the shadow down and right).
   Vec2 effectOffset{1.5f, -1.5f};
+  /// Breaks lines at spaces so they fit the rectangle's width (a longer word overflows).
+  bool wrap = false;
   /// Shrinks the font (down to `minFontSize`) until the text fits the rectangle.
   bool bestFit = false;
   float minFontSize = 10;
@@ -66,10 +79,12 @@ class Text : public Graphic {
     TextureId tex = 0;
     Vec2i size;
   };
-  void Rebuild(Renderer& r, int px);
+  void Rebuild(Renderer& r, int px, int wrapPx);
+  /// Splits the text into the lines it shows at `px` (`wrapPx` 0: no wrapping).
+  void BreakLines(Renderer& r, int px, int wrapPx, std::vector<std::string>& out) const;
   void FreeTextures();
   int FitPixelSize(Renderer& r, int px, const Rect& rect, float scale);
-  Vec2i MeasureBlock(Renderer& r, int px) const;
+  Vec2i MeasureBlock(Renderer& r, int px, int wrapPx) const;
   void DrawCaret(UiDrawContext& ctx, const UiMatrix& m, float x, float top, Color c);
   void Translate();
 
@@ -78,6 +93,7 @@ class Text : public Graphic {
   std::vector<Line> lines_;
   std::string cachedText_;
   int cachedPx_ = 0;
+  int cachedWrapPx_ = 0;
   bool cachedBold_ = false;
   bool cached_ = false;
   Renderer* owner_ = nullptr;  ///< the renderer that holds the line textures

@@ -9,9 +9,11 @@ Toggle::~Toggle() {
   if (ToggleGroup* g = group_.get()) g->Unregister(this);
 }
 
-void Toggle::Awake() {
+void Toggle::OnEnable() {
   if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
 }
+
+void Toggle::Start() { OnEnable(); }
 
 void Toggle::OnDestroy() {
   if (ToggleGroup* g = group_.get()) g->Unregister(this);

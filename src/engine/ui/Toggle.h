@@ -17,7 +17,10 @@ class ToggleGroup;
 class Toggle : public Component, public IPointerClickHandler {
  public:
   ~Toggle() override;
-  void Awake() override;
+  /// Show or hide the mark for the current state (the mark is usually assigned after the
+  /// toggle is added, so both run).
+  void OnEnable() override;
+  void Start() override;
   void OnDestroy() override;
 
   /// The mark shown while on (enabled while on, disabled while off).

@@ -20,7 +20,8 @@ void UiImage::SetNativeSize() {
 }
 
 Rect UiImage::AspectRect(const Rect& r) const {
-  if (!preserveAspect || !sprite || sprite->sizePx.x <= 0 || sprite->sizePx.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+  if (!preserveAspect || !sprite || sprite->sizePx.x <= 0 || sprite->sizePx.y <= 0 || r.w <= 0 || r.h <= 0)
+    return r;
   float aspect = sprite->sizePx.x / sprite->sizePx.y;
   if (r.w / r.h > aspect) {
     float w = r.h * aspect;
@@ -99,9 +100,11 @@ void UiImage::PopulateSliced(UiDrawContext& ctx, const UiMatrix& m, const Rect& 
   const float xs[4] = {r.x, r.x + l, r.x + r.w - rt, r.x + r.w};
   const float ys[4] = {r.y, r.y + b, r.y + r.h - t, r.y + r.h};
   float pw = s.sizePx.x > 0 ? s.uv.w / s.sizePx.x : 0, ph = s.sizePx.y > 0 ? s.uv.h / s.sizePx.y : 0;
-  const float us[4] = {s.uv.x, s.uv.x + s.border[0] * pw, s.uv.x + s.uv.w - s.border[2] * pw, s.uv.x + s.uv.w};
+  const float us[4] = {s.uv.x, s.uv.x + s.border[0] * pw, s.uv.x + s.uv.w - s.border[2] * pw,
+                       s.uv.x + s.uv.w};
   // uv rows grow downward: the bottom edge of the rectangle is the last uv row.
-  const float vs[4] = {s.uv.y + s.uv.h, s.uv.y + s.uv.h - s.border[1] * ph, s.uv.y + s.border[3] * ph, s.uv.y};
+  const float vs[4] = {s.uv.y + s.uv.h, s.uv.y + s.uv.h - s.border[1] * ph, s.uv.y + s.border[3] * ph,
+                       s.uv.y};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};

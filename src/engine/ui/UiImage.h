@@ -40,7 +40,8 @@ class UiImage : public Graphic {
   void Populate(UiDrawContext& ctx, const UiMatrix& toPixels, const Rect& rect, Color drawColor) override;
 
  private:
-  void PopulateSliced(UiDrawContext& ctx, const UiMatrix& m, const Rect& r, Color c, TextureId tex, BlendMode blend);
+  void PopulateSliced(UiDrawContext& ctx, const UiMatrix& m, const Rect& r, Color c, TextureId tex,
+                      BlendMode blend);
   void PopulateRadial(UiDrawContext& ctx, const UiMatrix& m, const Rect& r, const Rect& uv, Color c,
                       TextureId tex, BlendMode blend);
   Rect AspectRect(const Rect& r) const;

@@ -15,9 +15,8 @@ struct UiMatrix {
   constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// The map that applies `inner` first, then this one.
   constexpr UiMatrix operator*(const UiMatrix& inner) const {
-    return {a * inner.a + c * inner.b,           b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,           b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,    b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   /// The inverse map; false (and `out` untouched) when the map collapses (a zero scale).
   bool Invert(UiMatrix* out) const {

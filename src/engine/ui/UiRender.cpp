@@ -11,7 +11,7 @@
 namespace engine {
 
 void DrawUi(Scene& scene, DrawList& list, Renderer& renderer, Vec2i screen) {
-  Screen::Set(screen);  // layout queries between frames see the size this frame drew at
+  Screen::Set(screen);                   // layout queries between frames see the size this frame drew at
   static std::vector<Canvas*> canvases;  // kept between frames: no allocation when steady
   Canvas::RootsInDrawOrder(scene, canvases);
   for (Canvas* canvas : canvases) {
