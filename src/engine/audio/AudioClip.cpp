@@ -22,20 +22,20 @@ bool AudioClip::loaded() const {
   return pcm_ != nullptr;
 }
 
-std::shared_ptr<const PcmBuffer> AudioClip::LoadAudioData() {
+std::shared_ptr<const PcmBuffer> AudioClip::LoadAudioData() const {
   std::lock_guard lock(mu_);
   if (!pcm_ && making_.valid()) pcm_ = std::make_shared<const PcmBuffer>(making_.get());
   if (!pcm_ && gen_) pcm_ = std::make_shared<const PcmBuffer>(gen_());
   return pcm_;
 }
 
-void AudioClip::Prepare() {
+void AudioClip::Prepare() const {
   std::lock_guard lock(mu_);
   if (pcm_ || !gen_ || making_.valid()) return;
   making_ = std::async(std::launch::async, gen_);
 }
 
-void AudioClip::UnloadAudioData() {
+void AudioClip::UnloadAudioData() const {
   std::lock_guard lock(mu_);
   if (making_.valid()) making_.get();  // the worker's result would otherwise come back later
   if (gen_) pcm_.reset();

@@ -43,21 +43,23 @@ class AudioClip {
 
   /// Makes sure the samples are there (runs the generator if needed) and returns them.
   /// Main thread; a generated clip may take tens of milliseconds the first time.
-  std::shared_ptr<const PcmBuffer> LoadAudioData();
+  std::shared_ptr<const PcmBuffer> LoadAudioData() const;
   /// Starts making the samples on a worker thread, so a later first play finds them ready
   /// (or waits only for the rest). Does nothing when loaded, making or without a generator.
-  void Prepare();
+  void Prepare() const;
   /// Drops this clip's reference to the samples; a voice still playing keeps its own. A clip
   /// without a generator cannot reload, so its samples stay.
-  void UnloadAudioData();
+  void UnloadAudioData() const;
 
  private:
   std::string name_;
   int channels_;
   Generator gen_;
+  // The samples are a cache of what the clip is, so loading and unloading work on a const
+  // clip (the scene holds clips as const references).
   mutable std::mutex mu_;
-  std::shared_ptr<const PcmBuffer> pcm_;
-  std::future<PcmBuffer> making_;  ///< a Prepare in flight
+  mutable std::shared_ptr<const PcmBuffer> pcm_;
+  mutable std::future<PcmBuffer> making_;  ///< a Prepare in flight
 };
 
 /// The clips of the game by name, owned here for the whole run.

@@ -42,7 +42,7 @@ void AudioSource::Play() {
   main_ = m.Play(clip->LoadAudioData(), VoiceParams{Gain(1), pitch_, loop_});
 }
 
-void AudioSource::PlayOneShot(AudioClip* c, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClip* c, float volumeScale) {
   if (!c) return;
   DropEnded();
   VoiceId id = Mixer::Instance().Play(c->LoadAudioData(), VoiceParams{Gain(volumeScale), pitch_, false});

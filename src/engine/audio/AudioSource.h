@@ -17,7 +17,7 @@ class AudioSource : public Component {
   AudioSource();
 
   /// The clip Play starts (owned by the clip registry; may be null).
-  AudioClip* clip = nullptr;
+  const AudioClip* clip = nullptr;
 
   bool loop() const { return loop_; }
   void SetLoop(bool on);
@@ -33,11 +33,13 @@ class AudioSource : public Component {
   /// Starts `clip` from its beginning, replacing what Play started before (one-shots go on).
   void Play();
   /// Plays `c` once on top of whatever sounds, at volume() * volumeScale.
-  void PlayOneShot(AudioClip* c, float volumeScale = 1);
+  void PlayOneShot(const AudioClip* c, float volumeScale = 1);
   /// Stops the clip and every one-shot.
   void Stop();
   /// True while the clip or any one-shot sounds.
   bool isPlaying() const;
+  /// Seconds into the clip that Play started (0 when none plays).
+  double time() const { return Mixer::Instance().Position(main_); }
 
   void OnDisable() override { Stop(); }
   void OnDestroy() override { Stop(); }
