@@ -77,7 +77,7 @@ class RenderSystemTest : public ::testing::Test {
 };
 
 TEST_F(RenderSystemTest, SortsBySortingOrderThenByEnableOrder) {
-  Add(0, {0, 0}, 5);
+  SpriteRenderer* a = Add(0, {0, 0}, 5);
   Add(1, {0, 0}, -1);
   SpriteRenderer* c = Add(2, {0, 0}, 3);
   Add(3, {0, 0}, 3);
@@ -89,6 +89,13 @@ TEST_F(RenderSystemTest, SortsBySortingOrderThenByEnableOrder) {
   Render();
   EXPECT_EQ(r.Textures(), (std::vector<TextureId>{2, 4, 3, 1}));
   EXPECT_EQ(r.clearColor(), Color::Hex(0x203040));
+  // A changed sorting order takes effect in the next frame.
+  a->sortingOrder = -5;
+  Render();
+  EXPECT_EQ(r.Textures(), (std::vector<TextureId>{1, 2, 4, 3}));
+  a->sprite = nullptr;
+  Render();
+  EXPECT_EQ(r.Textures(), (std::vector<TextureId>{2, 4, 3}));
 }
 
 TEST_F(RenderSystemTest, CullsWhatTheCameraCannotSeeAndSkipsInactiveOrInvisible) {

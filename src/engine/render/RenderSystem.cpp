@@ -133,18 +133,24 @@ void RenderSystem::Render(Scene& scene, Renderer& r) {
   visible_ = 0;
 
   if (cam) {
-    items_.clear();
-    for (SpriteRenderer* sr : SpriteRenderer::Active())
-      if (sr->sprite && sr->scene() == &scene && sr->color.a > 0)
-        items_.push_back({sr->sortingOrder, sr->registration(), sr});
+    if (SpriteRenderer::registryVersion() != itemsVersion_ || itemsScene_ != &scene) {
+      items_.clear();
+      for (SpriteRenderer* sr : SpriteRenderer::Active())
+        if (sr->scene() == &scene) items_.push_back({sr->sortingOrder, sr->registration(), sr});
+      itemsVersion_ = SpriteRenderer::registryVersion();
+      itemsScene_ = &scene;
+    } else {
+      for (Item& it : items_) it.order = it.sprite->sortingOrder;
+    }
     // Serials are unique, so this order is total and repeatable without a stable sort's
-    // scratch buffer.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    // scratch buffer; a frame that changed no order skips the sort.
+    auto before = [](const Item& a, const Item& b) {
       return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-    });
+    };
+    if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
     Rect view = cam->ViewRect(screen);
     for (const Item& it : items_)
-      if (Emit(*it.sprite, *cam, screen, view)) ++visible_;
+      if (it.sprite->sprite && it.sprite->color.a > 0 && Emit(*it.sprite, *cam, screen, view)) ++visible_;
   }
 
   DrawUi(scene, list_, r, screen);

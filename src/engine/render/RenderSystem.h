@@ -34,7 +34,11 @@ class RenderSystem {
   /// Appends one sprite's quads when it overlaps `view`; false when culled.
   bool Emit(const SpriteRenderer& sr, const Camera& cam, Vec2i screen, const Rect& view);
 
+  /// The scene's renderers in draw order, kept from frame to frame: rebuilt when the
+  /// registry changes, re-sorted only when a sorting order changed.
   std::vector<Item> items_;
+  unsigned long long itemsVersion_ = ~0ull;
+  const Scene* itemsScene_ = nullptr;
   DrawList list_;
   int visible_ = 0;
 };

@@ -45,6 +45,7 @@ void SpriteRenderer::OnDisable() {
   last->index_ = index_;
   active_.pop_back();
   index_ = -1;
+  ++removals_;
 }
 
 }  // namespace engine

@@ -46,10 +46,14 @@ class SpriteRenderer : public Component {
   static const std::vector<SpriteRenderer*>& Active() { return active_; }
   /// When this renderer was last enabled, for stable ordering of equal sorting orders.
   unsigned long long registration() const { return serial_; }
+  /// Changes whenever a renderer is enabled or disabled, so the render system can keep
+  /// its sorted list between frames.
+  static unsigned long long registryVersion() { return nextSerial_ + removals_; }
 
  private:
   static inline std::vector<SpriteRenderer*> active_;
   static inline unsigned long long nextSerial_ = 0;
+  static inline unsigned long long removals_ = 0;
   int index_ = -1;
   unsigned long long serial_ = 0;
 };
