@@ -15,6 +15,7 @@
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "scene/TestScene.h"
+#include "scene/art/GameArt.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Args {
   bool headless = false;
   unsigned long long seed = 1;
   engine::MainLoopOptions loop;
+  std::string dumpAtlas;  ///< write the sprite atlas to this PNG and exit
 };
 
 /// One command-line option: its name, the name of its value (null for a flag), its help
@@ -73,6 +75,8 @@ const std::vector<Option>& Options() {
        [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.screenshotAt); }},
       {"--data-dir", "DIR", "where the store, the log and the simulator's files live",
        [](Args&, const char* v) { return *v ? (engine::Paths::SetDataDir(v), true) : false; }},
+      {"--dump-atlas", "FILE", "draw every sprite, write the atlas page as a PNG and exit",
+       [](Args& a, const char* v) { return (a.dumpAtlas = v, !a.dumpAtlas.empty()); }},
   };
   return options;
 }
@@ -124,6 +128,7 @@ int Parse(int argc, char** argv, Args& args) {
 int main(int argc, char** argv) {
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
+  if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;
 
   std::unique_ptr<engine::Platform> platform;
   if (args.headless) {

@@ -1,0 +1,117 @@
+#include "scene/art/GameArt.h"
+
+#include <cmath>
+
+#include "engine/assets/EmojiRaster.h"
+#include "engine/core/Log.h"
+#include "scene/art/ArtKit.h"
+
+namespace {
+
+constexpr const char* kFoodNames[kOrdinaryFoodCount] = {
+    "Pumpkin", "Cake",      "Cheese",   "Tomato", "Bread", "BigMushroom", "TinyMushroom", "Carrot",
+    "Tiramisu", "Cauliflower", "Kiwifruit", "Sandwich", "Cherry", "Corn", "Apple"};
+constexpr const char* kBotNames[7] = {"Coin",          "BotMagnetic", "BotMultiply5", "BotRadar",
+                                      "BotAccelerate", "BotAgility",  "BotEnlarge"};
+
+}  // namespace
+
+int FoodListOfFace(int face) {
+  switch (face) {
+    case 1: return 3;
+    case 2: return 2;
+    default: return 1;
+  }
+}
+
+std::string FoodListSpriteName(int list, int foodId) {
+  int id = foodId >= 0 && foodId < kOrdinaryFoodCount ? foodId : 0;
+  return "food" + std::to_string(list) + "/" + kFoodNames[id];
+}
+
+std::string FoodSpriteName(int face, int foodId) {
+  if (foodId >= kOrdinaryFoodCount) return FoodBotSpriteName(foodId);
+  return FoodListSpriteName(FoodListOfFace(face), foodId);
+}
+
+std::string FoodBotSpriteName(int foodId) {
+  int i = foodId - kOrdinaryFoodCount;
+  return std::string("foodBot/") + kBotNames[i >= 0 && i < 7 ? i : 0];
+}
+
+std::string SkinSpriteName(std::string_view node) { return "skin/" + std::string(node); }
+std::string EyeSpriteName(int index) { return "eye/" + std::to_string(index); }
+std::string MouthSpriteName(int index) { return "mouth/" + std::to_string(index); }
+std::string FloorSpriteName(int index) { return "bg/" + std::to_string(index); }
+
+void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
+  engine::EmojiRaster emoji(emojiFont.empty() ? engine::EmojiRaster::kDefaultFont : emojiFont);
+  art::AddFoodArt(atlas, emoji);
+  art::AddSnakeArt(atlas);
+  art::AddArenaArt(atlas);
+  art::AddUiArt(atlas);
+}
+
+bool DumpAtlas(const std::string& path) {
+  engine::Atlas atlas;
+  AddGameArt(atlas);
+  if (!atlas.Build(4096)) return false;
+  engine::Log::Info("atlas " + std::to_string(atlas.page().w) + "x" + std::to_string(atlas.page().h) + ", " +
+                    std::to_string(atlas.Names().size()) + " sprites -> " + path);
+  return engine::SavePng(atlas.page(), path);
+}
+
+namespace art {
+
+std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner, int points) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < points * 2; ++i) {
+    float a = (-90.f + 180.f / float(points) * float(i)) * engine::kDeg2Rad;
+    float r = i % 2 == 0 ? outer : inner;
+    pts.push_back(c + Vec2(std::cos(a), std::sin(a)) * r);
+  }
+  return pts;
+}
+
+void Heart(Sketch& s, Vec2 c, float size, const Paint& paint) {
+  float r = size * 0.27f;
+  std::vector<Vec2> pts;
+  // The lower point and the two lobes' outer tangents, then the lobes as circles.
+  pts.push_back(c + Vec2(0, size * 0.48f));
+  pts.push_back(c + Vec2(-size * 0.47f, -size * 0.02f));
+  pts.push_back(c + Vec2(0, -size * 0.12f));
+  pts.push_back(c + Vec2(size * 0.47f, -size * 0.02f));
+  s.Polygon(pts, paint);
+  s.Circle(c + Vec2(-size * 0.24f, -size * 0.16f), r, paint);
+  s.Circle(c + Vec2(size * 0.24f, -size * 0.16f), r, paint);
+}
+
+Image CoinPicture(int size) {
+  Sketch s(size, 128, 2);
+  Vec2 c{64, 64};
+  s.Circle(c + Vec2(0, 3), 56, Solid(0x8A5A00, 0.5f));
+  s.Circle(c, 56, Paint::Radial({48, 40}, 80, Hex(0xFFF1A0), Hex(0xD99200)));
+  s.Ring(c, 48, 5, Solid(0xB87800));
+  s.Circle(c, 44, Paint::Radial({52, 48}, 60, Hex(0xFFE680), Hex(0xF0B020)));
+  auto star = StarPoints(c + Vec2(0, 3), 26, 11, 5);
+  s.Polygon(star, Solid(0xB87800, 0.8f));
+  star = StarPoints(c, 26, 11, 5);
+  s.Polygon(star, Paint::Linear({64, 38}, {64, 90}, Hex(0xFFFBE0), Hex(0xFFD040)));
+  s.Ellipse({44, 36}, {14, 7}, -35, Solid(0xFFFFFF, 0.55f));
+  return s.Done();
+}
+
+void AddCentred(engine::Atlas& atlas, const std::string& name, const Image& img, float ppu) {
+  Rect b = engine::Painter::AlphaBounds(img);
+  float cx = float(img.w) * 0.5f, cy = float(img.h) * 0.5f;
+  // Keep the centre inside the crop so the pivot stays within the picture.
+  int x0 = int(std::min(b.x, cx)), y0 = int(std::min(b.y, cy));
+  int x1 = int(std::max(b.x + b.w, cx)), y1 = int(std::max(b.y + b.h, cy));
+  if (b.w <= 0) x0 = y0 = 0, x1 = img.w, y1 = img.h;
+  Image crop = Image::Make(x1 - x0, y1 - y0);
+  crop.Blit(img, -x0, -y0);
+  Vec2 pivot{(cx - float(x0)) / float(crop.w), (float(y1) - cy) / float(crop.h)};
+  atlas.Add(name, std::move(crop), ppu, pivot);
+}
+
+}  // namespace art
