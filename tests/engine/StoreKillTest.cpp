@@ -31,8 +31,10 @@ int Trials() {
 }
 
 // Runs body in a child that reports acknowledged values through the pipe, kills it after
-// delayUs microseconds and returns the last value it acknowledged (-1 for none).
-int RunAndKill(const std::function<void(int fd)>& body, int delayUs) {
+// delayUs microseconds and returns the last value it acknowledged (-1 for none). With
+// afterFirstAck the delay starts at the child's first acknowledgement, so the kill lands
+// while it writes even on a loaded machine; without it, the kill may also hit the opening.
+int RunAndKill(const std::function<void(int fd)>& body, int delayUs, bool afterFirstAck) {
   int fds[2];
   if (pipe(fds) != 0) return -2;
   pid_t pid = fork();
@@ -42,13 +44,18 @@ int RunAndKill(const std::function<void(int fd)>& body, int delayUs) {
     _exit(0);
   }
   close(fds[1]);
+  std::string bytes;
+  char buf[4096];
+  while (afterFirstAck && bytes.size() < sizeof(int)) {
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;  // the child ended without writing
+    bytes.append(buf, size_t(n));
+  }
   usleep(delayUs);
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
   // The pipe keeps everything written before the kill; 4-byte writes arrive whole.
-  std::string bytes;
-  char buf[4096];
   for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) bytes.append(buf, size_t(n));
   close(fds[0]);
   if (bytes.size() < sizeof(int)) return -1;
@@ -82,7 +89,7 @@ TEST(StoreKill, AnAcknowledgedCoinCountSurvivesSigkill) {
             Acknowledge(fd, coin);
           }
         },
-        rng.Range(0, 15000));
+        rng.Range(0, 15000), t % 4 != 0);
     auto store = SqliteStore::Open(dir.path());
     ASSERT_TRUE(store->persistent()) << "trial " << t;
     int stored = store->GetInt("Coin", -1);
@@ -133,7 +140,7 @@ TEST(StoreKill, ASpendAndGrantIsNeverHalfDone) {
             Acknowledge(fd, items + 1);
           }
         },
-        rng.Range(0, 15000));
+        rng.Range(0, 15000), t % 4 != 0);
     killedInside += phase->load() == 1;
     auto s = SqliteStore::Open(dir.path());
     ASSERT_TRUE(s->persistent()) << "trial " << t;
