@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/device/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -239,4 +240,36 @@ TEST(UiBackKey, EscapeAndBackRaiseTheClassWideEvent) {
   EXPECT_EQ(backs, 2);
   EXPECT_EQ(others, 3);
   EventSystem::RemoveBackListener(other);
+}
+
+TEST(UiHarness, QueuedEventsClocksAndDrags) {
+  TestApp app;
+  Ui ui(app);
+  std::vector<std::string> log;
+  ui.Panel("Ok", {0, 0}, {100, 100})->gameObject()->AddComponent<PointerProbe>(&log);
+
+  // Events a window would queue reach the UI in the next frame's input phase.
+  Vec2 c = app.CenterOf("Ok");
+  app.platform().Push(InputEvent::Pointer(InputEvent::Type::PointerDown, 0, c.x, c.y));
+  app.platform().Push(InputEvent::Pointer(InputEvent::Type::PointerUp, 0, c.x, c.y));
+  EXPECT_TRUE(log.empty());
+  app.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Ok.down#0", "Ok.up#0", "Ok.click#0"}));
+
+  // Frames advance game time by their delta; the wall clock moves only when told.
+  double t0 = Time::time;
+  app.Step(10, 0.05f);
+  EXPECT_NEAR(Time::time - t0, 0.5, 1e-4);
+  app.StepSeconds(1.0, 0.1f);
+  EXPECT_NEAR(Time::time - t0, 1.5, 1e-4);
+  long long w0 = WallClock::NowMillis();
+  app.AdvanceWallClock(86'400'000);
+  EXPECT_GE(WallClock::NowMillis() - w0, 86'400'000);
+
+  log.clear();
+  app.Drag(c, c + Vec2{300, 0}, 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"Ok.down#0", "Ok.drag#0", "Ok.drag#0", "Ok.drag#0", "Ok.up#0"}));
+  EXPECT_EQ(app.Find("Canvas/Ok"), app.Find("Ok"));
+  EXPECT_EQ(app.Find("Missing"), nullptr);
+  EXPECT_FALSE(app.Tap("Missing"));
 }

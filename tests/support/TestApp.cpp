@@ -23,6 +23,7 @@ TestApp::TestApp(Vec2i size) : platform_(size) {
 
 TestApp::~TestApp() {
   // The scene goes first: its labels free their textures in the platform's renderer.
+  loop_.reset();
   events_.reset();
   scene_.reset();
   Input::Reset();
@@ -34,13 +35,25 @@ void TestApp::SetOutputSize(Vec2i size) {
   Screen::Set(size);
 }
 
+MainLoop& TestApp::Loop(float dt) {
+  if (!loop_ || dt != frameDt_) {
+    MainLoopOptions o;
+    o.fixedDt = dt;
+    loop_ = std::make_unique<MainLoop>(platform_, *scene_, o);
+    frameDt_ = dt;
+  }
+  return *loop_;
+}
+
 void TestApp::Step(int frames, float dt) {
-  if (frames <= 0) return;
-  MainLoopOptions o;
-  o.frames = frames;
-  o.fixedDt = dt;
-  MainLoop loop(platform_, *scene_, o);
-  loop.Run();
+  MainLoop& loop = Loop(dt);
+  for (int i = 0; i < frames; ++i)
+    if (!loop.Step()) return;  // a quit request ends the run as it would the program
+}
+
+void TestApp::StepSeconds(double seconds, float dt) {
+  int frames = int(seconds / double(dt) + 0.5);
+  Step(frames, dt);
 }
 
 void TestApp::AdvanceWallClock(long long ms) { WallClock::Advance(ms); }
@@ -60,6 +73,12 @@ void TestApp::PointerUp(Vec2 p, int id) {
 void TestApp::Tap(Vec2 p, int id) {
   PointerDown(p, id);
   PointerUp(p, id);
+}
+
+void TestApp::Drag(Vec2 from, Vec2 to, int moves, int id) {
+  PointerDown(from, id);
+  for (int i = 1; i <= moves; ++i) PointerMove(Vec2::Lerp(from, to, float(i) / float(moves)), id);
+  PointerUp(to, id);
 }
 
 bool TestApp::Tap(std::string_view name, int id) {
@@ -99,7 +118,7 @@ std::string TestApp::TextOf(std::string_view name) const {
 
 const RenderStats& TestApp::Render() {
   Screen::Set(renderer().OutputSize());
-  render_.Render(*scene_, renderer());
+  Loop(frameDt_).renderSystem().Render(*scene_, renderer());
   renderer().EndFrame();
   return stats();
 }

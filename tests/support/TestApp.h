@@ -11,7 +11,7 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/Scene.h"
 #include "engine/device/InputEvent.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/device/MainLoop.h"
 #include "engine/ui/EventSystem.h"
 
 namespace testing_support {
@@ -33,8 +33,11 @@ class TestApp {
   /// Changes the output size (as a window resize would) before the next frame.
   void SetOutputSize(engine::Vec2i size);
   /// Runs `frames` frames of `dt` seconds each through the main loop (events, frame,
-  /// render, present).
+  /// render, present). The loop and its buffers persist while dt stays the same, so
+  /// allocation counts across Step calls see only what the scene does.
   void Step(int frames = 1, float dt = 1.f / 60.f);
+  /// Steps until `seconds` of simulated time have passed, in frames of `dt`.
+  void StepSeconds(double seconds, float dt = 1.f / 60.f);
   /// Moves engine::WallClock forward (a day later: 86'400'000).
   void AdvanceWallClock(long long ms);
 
@@ -44,6 +47,8 @@ class TestApp {
   void PointerUp(engine::Vec2 pixel, int pointerId = 0);
   /// Down and up at the same place.
   void Tap(engine::Vec2 pixel, int pointerId = 0);
+  /// Down at `from`, `moves` evenly spaced moves ending at `to`, then up there.
+  void Drag(engine::Vec2 from, engine::Vec2 to, int moves = 4, int pointerId = 0);
   /// Taps the centre of the named object's rectangle; false when there is no such object
   /// or it has no rectangle.
   bool Tap(std::string_view name, int pointerId = 0);
@@ -67,15 +72,18 @@ class TestApp {
   /// The counters of the last rendered frame.
   const engine::RenderStats& stats() { return platform_.renderer().stats(); }
   /// The last rendered frame's geometry.
-  const engine::DrawList& drawList() const { return render_.drawList(); }
+  const engine::DrawList& drawList() { return Loop(frameDt_).renderSystem().drawList(); }
 
  private:
   void Dispatch(const engine::InputEvent& e);
+  /// The main loop stepping frames of `dt` (made anew only when dt changes).
+  engine::MainLoop& Loop(float dt);
 
   engine::HeadlessPlatform platform_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::EventSystem> events_;
-  engine::RenderSystem render_;
+  std::unique_ptr<engine::MainLoop> loop_;
+  float frameDt_ = 1.f / 60.f;
 };
 
 }  // namespace testing_support
