@@ -11,7 +11,9 @@ std::map<std::string, DeviceClass*, std::less<>>& Classes() {
 }
 }  // namespace
 
-void DeviceClassRegistry::Register(const std::string& fullName, DeviceClass* cls) { Classes()[fullName] = cls; }
+void DeviceClassRegistry::Register(const std::string& fullName, DeviceClass* cls) {
+  Classes()[fullName] = cls;
+}
 
 DeviceClass* DeviceClassRegistry::Find(const std::string& fullName) {
   auto it = Classes().find(fullName);

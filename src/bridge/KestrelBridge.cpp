@@ -153,14 +153,22 @@ void KestrelBridge::OnPaySkuInfo(const std::string& message) {
 }
 
 bool KestrelBridge::OnMessage(std::string_view method, const std::string& arg) {
-  if (method == "OnAppResumeFromHome") OnAppResumeFromHome(arg);
-  else if (method == "OnAdvertRewardNoFill") OnAdvertRewardNoFill(arg);
-  else if (method == "OnAdvertRewardOk") OnAdvertRewardOk(arg);
-  else if (method == "OnAdvertRewardClose") OnAdvertRewardClose(arg);
-  else if (method == "OnAdvertInterstitialOk") OnAdvertInterstitialOk();
-  else if (method == "OnPaySuccess") OnPaySuccess(arg);
-  else if (method == "OnPaySkuInfo") OnPaySkuInfo(arg);
-  else return false;
+  if (method == "OnAppResumeFromHome")
+    OnAppResumeFromHome(arg);
+  else if (method == "OnAdvertRewardNoFill")
+    OnAdvertRewardNoFill(arg);
+  else if (method == "OnAdvertRewardOk")
+    OnAdvertRewardOk(arg);
+  else if (method == "OnAdvertRewardClose")
+    OnAdvertRewardClose(arg);
+  else if (method == "OnAdvertInterstitialOk")
+    OnAdvertInterstitialOk();
+  else if (method == "OnPaySuccess")
+    OnPaySuccess(arg);
+  else if (method == "OnPaySkuInfo")
+    OnPaySkuInfo(arg);
+  else
+    return false;
   return true;
 }
 

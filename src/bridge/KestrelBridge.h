@@ -75,7 +75,8 @@ class KestrelBridge : public engine::Component, public MessageTarget {
   static void AdvertRewardShow(const std::string& scenePortal, const std::string& subPortal, Action ok,
                                Action close = {});
   static bool AdvertRewardIsReady(const std::string& scenePortal);
-  static void AdvertRewardBadgeCheck(const std::string& scenePortal, const std::vector<std::string>& subPortals);
+  static void AdvertRewardBadgeCheck(const std::string& scenePortal,
+                                     const std::vector<std::string>& subPortals);
   /// Leaves the application.
   static void AppGameExit();
   static void AppSplashClose();

@@ -21,7 +21,8 @@ class KestrelBridgePlatform {
   /// Shows a rewarded video; the device answers with OnAdvertRewardOk / Close / NoFill.
   virtual void AdvertRewardShow(const std::string& scenePortal, const std::string& subPortal) = 0;
   virtual bool AdvertRewardIsReady(const std::string& scenePortal) = 0;
-  virtual void AdvertRewardBadgeCheck(const std::string& scenePortal, const std::vector<std::string>& subPortals) = 0;
+  virtual void AdvertRewardBadgeCheck(const std::string& scenePortal,
+                                      const std::vector<std::string>& subPortals) = 0;
   /// Leaves the application.
   virtual void AppGameExit() = 0;
   virtual void AppSplashClose() = 0;

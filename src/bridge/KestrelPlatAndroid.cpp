@@ -5,7 +5,7 @@
 
 namespace KestrelPlatBridge {
 
-DeviceValue KestrelPlatAndroid::Call(const char* method, std::vector<DeviceArg> args) {
+DeviceValue KestrelPlatAndroid::Call(const char* method, const std::vector<DeviceArg>& args) {
   DeviceClass* cls = PindleUtil::Instance().BridgeClass();
   if (!cls) {
     engine::Log::Error(std::string("KestrelPlatAndroid: ") + method + " dropped, no device class");
@@ -14,15 +14,15 @@ DeviceValue KestrelPlatAndroid::Call(const char* method, std::vector<DeviceArg> 
   return cls->CallStatic(method, args);
 }
 
-bool KestrelPlatAndroid::CallBool(const char* method, std::vector<DeviceArg> args) {
-  DeviceValue v = Call(method, std::move(args));
+bool KestrelPlatAndroid::CallBool(const char* method, const std::vector<DeviceArg>& args) {
+  DeviceValue v = Call(method, args);
   if (auto* b = std::get_if<bool>(&v)) return *b;
   engine::Log::Error(std::string("KestrelPlatAndroid: ") + method + " gave no bool");
   return false;
 }
 
-int KestrelPlatAndroid::CallInt(const char* method, std::vector<DeviceArg> args) {
-  DeviceValue v = Call(method, std::move(args));
+int KestrelPlatAndroid::CallInt(const char* method, const std::vector<DeviceArg>& args) {
+  DeviceValue v = Call(method, args);
   if (auto* i = std::get_if<int>(&v)) return *i;
   engine::Log::Error(std::string("KestrelPlatAndroid: ") + method + " gave no integer");
   return 0;
@@ -71,7 +71,9 @@ void KestrelPlatAndroid::SocialRankUpload(const std::string& board, int score) {
   Call("SocialRankUpload", {board, score});
 }
 
-bool KestrelPlatAndroid::SocialRankOpen(const std::string& board) { return CallBool("SocialRankOpen", {board}); }
+bool KestrelPlatAndroid::SocialRankOpen(const std::string& board) {
+  return CallBool("SocialRankOpen", {board});
+}
 
 bool KestrelPlatAndroid::PayBuyItem(const std::string& sku) { return CallBool("PayBuyItem", {sku}); }
 

@@ -16,7 +16,8 @@ class KestrelPlatAndroid : public KestrelBridgePlatform {
   bool AdvertInterstitialIsReady(const std::string& scenePortal) override;
   void AdvertRewardShow(const std::string& scenePortal, const std::string& subPortal) override;
   bool AdvertRewardIsReady(const std::string& scenePortal) override;
-  void AdvertRewardBadgeCheck(const std::string& scenePortal, const std::vector<std::string>& subPortals) override;
+  void AdvertRewardBadgeCheck(const std::string& scenePortal,
+                              const std::vector<std::string>& subPortals) override;
   void AppGameExit() override;
   void AppSplashClose() override;
   void AppStar() override;
@@ -29,9 +30,9 @@ class KestrelPlatAndroid : public KestrelBridgePlatform {
 
  private:
   /// Calls the device method; without a device class the call is logged and gives nothing.
-  static DeviceValue Call(const char* method, std::vector<DeviceArg> args = {});
-  static bool CallBool(const char* method, std::vector<DeviceArg> args);
-  static int CallInt(const char* method, std::vector<DeviceArg> args);
+  static DeviceValue Call(const char* method, const std::vector<DeviceArg>& args = {});
+  static bool CallBool(const char* method, const std::vector<DeviceArg>& args);
+  static int CallInt(const char* method, const std::vector<DeviceArg>& args);
 };
 
 }  // namespace KestrelPlatBridge

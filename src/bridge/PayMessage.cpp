@@ -36,8 +36,10 @@ std::optional<SkuPriceList> PayMessage::SkuPrices(const std::string& message) {
       engine::Log::Error("price list member \"" + key + "\" is not a text, list ignored");
       return std::nullopt;
     }
-    if (key == "CurrencyCode") list.currencyCode = value.get<std::string>();
-    else list.prices[key] = value.get<std::string>();
+    if (key == "CurrencyCode")
+      list.currencyCode = value.get<std::string>();
+    else
+      list.prices[key] = value.get<std::string>();
   }
   return list;
 }

@@ -31,12 +31,12 @@ class AnaLog {
   static void ThemeBtnRevoke();   ///< "ZThemeBtnRevoke"
 
   // Market, chest and sign-in.
-  static void VideoCoinConfirm();               ///< "ZVideoCoinConfirm"
+  static void VideoCoinConfirm();                    ///< "ZVideoCoinConfirm"
   static void MarketBtnBuy(const std::string& sku);  ///< "ZMarketBtnBuy" + `sku`
-  static void OnlineChestOpen();                ///< "ZOnlineChestOpen"
-  static void OnlineChestMul2();                ///< "ZOnlineChestMul2"
-  static void SignInConfirm();                  ///< "ZSignInConfirm"
-  static void SignInConfirmMul2();              ///< "ZSignInConfirmMul2"
+  static void OnlineChestOpen();                     ///< "ZOnlineChestOpen"
+  static void OnlineChestMul2();                     ///< "ZOnlineChestMul2"
+  static void SignInConfirm();                       ///< "ZSignInConfirm"
+  static void SignInConfirmMul2();                   ///< "ZSignInConfirmMul2"
 
   // The match.
   /// "GameStart", at match start.

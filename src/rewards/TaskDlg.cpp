@@ -52,7 +52,8 @@ void TaskDlg::InitTask() {
   if (StorageSnake::GetTaskDay() == today) {
     for (TaskEntity& t : tasks)
       if (!t.FromJson(StorageSnake::GetTaskItem(t.taskId)))
-        engine::Log::Error("TaskDlg: record of task " + std::to_string(t.taskId) + " is not valid, kept as it was");
+        engine::Log::Error("TaskDlg: record of task " + std::to_string(t.taskId) +
+                           " is not valid, kept as it was");
     return;
   }
   StorageSnake::SetTaskDay(today);

@@ -1,7 +1,6 @@
 #include "rewards/TaskEntity.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "progression/StorageSnake.h"
@@ -19,7 +18,9 @@ int IntMember(const nlohmann::json& obj, const char* name) {
 
 void TaskEntity::Save() const { StorageSnake::SetTaskItem(taskId, ToJson()); }
 
-std::string TaskEntity::ToJson() const { return nlohmann::json{{"current", current}, {"reward", reward}}.dump(); }
+std::string TaskEntity::ToJson() const {
+  return nlohmann::json{{"current", current}, {"reward", reward}}.dump();
+}
 
 bool TaskEntity::FromJson(const std::string& text) {
   nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "BridgeTestSupport.h"
@@ -90,8 +89,10 @@ TEST_F(AnaLogTest, EachEventBecomesOneJsonLineInTheDataDirectory) {
     SCOPED_TRACE(kEvents[i].name);
     EXPECT_EQ(lines[i]["event"], kEvents[i].name);
     EXPECT_TRUE(lines[i]["time"].is_number_integer());
-    if (*kEvents[i].params) EXPECT_EQ(lines[i]["params"], nlohmann::json::parse(kEvents[i].params));
-    else EXPECT_TRUE(lines[i]["params"].is_null());
+    if (*kEvents[i].params)
+      EXPECT_EQ(lines[i]["params"], nlohmann::json::parse(kEvents[i].params));
+    else
+      EXPECT_TRUE(lines[i]["params"].is_null());
   }
   EXPECT_TRUE(errors.empty());
 }

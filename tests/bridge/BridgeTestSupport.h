@@ -3,7 +3,6 @@
 // device class, over a fresh memory store and a fresh data directory.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -37,22 +37,34 @@ TEST_F(BridgeTest, EveryOperationReachesTheDeviceMethodOfItsNameWithItsArguments
       {"InitSdk", [] { KestrelBridge::InitSdk(); }, {}},
       {"AdvertBannerShow", [] { KestrelBridge::AdvertBannerShow(); }, {}},
       {"AdvertBannerHide", [] { KestrelBridge::AdvertBannerHide(); }, {}},
-      {"AdvertInterstitialShow", [] { KestrelBridge::AdvertInterstitialShow("GameOver"); }, {std::string("GameOver")}},
-      {"AdvertInterstitialIsReady", [] { KestrelBridge::AdvertInterstitialIsReady("GameExit"); },
+      {"AdvertInterstitialShow",
+       [] { KestrelBridge::AdvertInterstitialShow("GameOver"); },
+       {std::string("GameOver")}},
+      {"AdvertInterstitialIsReady",
+       [] { KestrelBridge::AdvertInterstitialIsReady("GameExit"); },
        {std::string("GameExit")}},
-      {"AdvertRewardShow", [] { KestrelBridge::AdvertRewardShow("Revive", "Revive", [] {}); },
+      {"AdvertRewardShow",
+       [] { KestrelBridge::AdvertRewardShow("Revive", "Revive", [] {}); },
        {std::string("Revive"), std::string("Revive")}},
       {"AdvertRewardIsReady", [] { KestrelBridge::AdvertRewardIsReady("Wheel"); }, {std::string("Wheel")}},
-      {"AdvertRewardBadgeCheck", [] { KestrelBridge::AdvertRewardBadgeCheck("Home", {"VideoCoin", "SkinTry"}); },
+      {"AdvertRewardBadgeCheck",
+       [] {
+         KestrelBridge::AdvertRewardBadgeCheck("Home", {"VideoCoin", "SkinTry"});
+       },
        {std::string("Home"), V{"VideoCoin", "SkinTry"}}},
       {"AppGameExit", [] { KestrelBridge::AppGameExit(); }, {}},
       {"AppSplashClose", [] { KestrelBridge::AppSplashClose(); }, {}},
       {"AppStar", [] { KestrelBridge::AppStar(); }, {}},
-      {"AppShare", [] { KestrelBridge::AppShare("Title", "Message"); }, {std::string("Title"), std::string("Message")}},
+      {"AppShare",
+       [] { KestrelBridge::AppShare("Title", "Message"); },
+       {std::string("Title"), std::string("Message")}},
       {"AppOSVersion", [] { KestrelBridge::AppOSVersion(); }, {}},
-      {"AnalysisLog", [] { KestrelBridge::AnalysisLog("GameOver", R"({"time":3})"); },
+      {"AnalysisLog",
+       [] { KestrelBridge::AnalysisLog("GameOver", R"({"time":3})"); },
        {std::string("GameOver"), std::string(R"({"time":3})")}},
-      {"SocialRankUpload", [] { KestrelBridge::SocialRankUpload("board", 1234); }, {std::string("board"), 1234}},
+      {"SocialRankUpload",
+       [] { KestrelBridge::SocialRankUpload("board", 1234); },
+       {std::string("board"), 1234}},
       {"SocialRankOpen", [] { KestrelBridge::SocialRankOpen("board"); }, {std::string("board")}},
       {"PayBuyItem", [] { KestrelBridge::PayBuyItem("coins_1"); }, {std::string("coins_1")}},
   };
@@ -125,7 +137,8 @@ TEST_F(BridgeTest, RewardedVideoOutcomesRunTheMatchingActions) {
     sim().SetVideoPolicy(c.policy);
     int ok = 0, close = 0, noFill = 0;
     KestrelBridge::AdvertRewardNoFill = [&] { ++noFill; };
-    KestrelBridge::AdvertRewardShow("Game", "OverCoin", [&] { ++ok; }, [&] { ++close; });
+    KestrelBridge::AdvertRewardShow(
+        "Game", "OverCoin", [&] { ++ok; }, [&] { ++close; });
     EXPECT_EQ(ok + close + noFill, 0);
     Frames(2);
     EXPECT_EQ(ok, c.ok);
@@ -137,7 +150,8 @@ TEST_F(BridgeTest, RewardedVideoOutcomesRunTheMatchingActions) {
 
 TEST_F(BridgeTest, RewardIsGrantedBeforeTheCloseOfTheSameVideo) {
   std::string order;
-  KestrelBridge::AdvertRewardShow("Revive", "Revive", [&] { order += "ok "; }, [&] { order += "close "; });
+  KestrelBridge::AdvertRewardShow(
+      "Revive", "Revive", [&] { order += "ok "; }, [&] { order += "close "; });
   Frames(2);
   EXPECT_EQ(order, "ok close ");
 }
@@ -145,7 +159,8 @@ TEST_F(BridgeTest, RewardIsGrantedBeforeTheCloseOfTheSameVideo) {
 TEST_F(BridgeTest, EmptyCloseActionDoesNothingOnClose) {
   sim().SetVideoPolicy(SimAnswer::Close);
   int earlierClose = 0;
-  KestrelBridge::AdvertRewardShow("Gift", "PickAll", [] {}, [&] { ++earlierClose; });
+  KestrelBridge::AdvertRewardShow(
+      "Gift", "PickAll", [] {}, [&] { ++earlierClose; });
   int ok = 0;
   // The new request replaces the pair, its empty close included.
   KestrelBridge::AdvertRewardShow("Market", "VideoCoin", [&] { ++ok; });
@@ -157,8 +172,10 @@ TEST_F(BridgeTest, EmptyCloseActionDoesNothingOnClose) {
 
 TEST_F(BridgeTest, OnlyTheLatestRewardedRequestsActionsRun) {
   int first = 0, second = 0;
-  KestrelBridge::AdvertRewardShow("SignIn", "Mul2", [&] { ++first; }, [&] { ++first; });
-  KestrelBridge::AdvertRewardShow("Wheel", "Wheel", [&] { ++second; }, [&] { ++second; });
+  KestrelBridge::AdvertRewardShow(
+      "SignIn", "Mul2", [&] { ++first; }, [&] { ++first; });
+  KestrelBridge::AdvertRewardShow(
+      "Wheel", "Wheel", [&] { ++second; }, [&] { ++second; });
   Frames(2);
   EXPECT_EQ(first, 0);
   // Both requests were answered (Ok, Close each), all by the second request's pair.
@@ -197,7 +214,8 @@ TEST_F(BridgeTest, APresenterHoldsTheAnswerUntilThePlayerIsDone) {
     pending = std::move(answer);
   });
   int ok = 0, close = 0;
-  KestrelBridge::AdvertRewardShow("Theme", "VideoCoin", [&] { ++ok; }, [&] { ++close; });
+  KestrelBridge::AdvertRewardShow(
+      "Theme", "VideoCoin", [&] { ++ok; }, [&] { ++close; });
   Frames(5);
   EXPECT_EQ(seen.kind, SimRequest::Kind::RewardVideo);
   EXPECT_EQ(seen.portal, "Theme");

@@ -61,7 +61,8 @@ TEST_F(KestrelDeviceSimTest, BannerShowsUntilHidden) {
 
 TEST_F(KestrelDeviceSimTest, UnknownMethodsAndWrongArgumentsGiveNothingAndAreLogged) {
   EXPECT_TRUE(std::holds_alternative<std::monostate>(sim().CallStatic("AdvertSplashShow", {})));
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(sim().CallStatic("SocialRankUpload", {std::string("b")})));
+  EXPECT_TRUE(
+      std::holds_alternative<std::monostate>(sim().CallStatic("SocialRankUpload", {std::string("b")})));
   EXPECT_TRUE(std::holds_alternative<std::monostate>(sim().CallStatic("PayBuyItem", {7})));
   EXPECT_EQ(errors.size(), 3u);
   EXPECT_TRUE(KestrelDeviceSim::Leaderboard("b").empty());

@@ -28,15 +28,15 @@ TEST_F(PayMessageTest, ProductIdIsReadAndOtherMembersIgnored) {
 
 TEST_F(PayMessageTest, MalformedPurchaseMessagesAreRejected) {
   const char* bad[] = {
-      "",                          // nothing
-      "productId=coins_3",         // not JSON
-      R"({"productId":"coins_3")", // cut short
-      R"(["coins_3"])",            // not an object
-      R"("coins_3")",              // a bare text
-      R"({})",                     // no productId
-      R"({"productId":42})",       // not a text
+      "",                           // nothing
+      "productId=coins_3",          // not JSON
+      R"({"productId":"coins_3")",  // cut short
+      R"(["coins_3"])",             // not an object
+      R"("coins_3")",               // a bare text
+      R"({})",                      // no productId
+      R"({"productId":42})",        // not a text
       R"({"productId":null})",
-      R"({"productId":""})",       // names nothing
+      R"({"productId":""})",           // names nothing
       "{\"productId\":\"\xff\xfe\"}",  // not UTF-8
   };
   for (const char* m : bad) {
@@ -71,7 +71,12 @@ TEST_F(PayMessageTest, PriceListWithoutCurrencyCodeLeavesItUnset) {
 
 TEST_F(PayMessageTest, MalformedPriceListsAreRejectedWhole) {
   const char* bad[] = {
-      "", "null", "[]", R"({"coins_1":"$0.99")", R"({"coins_1":0.99})", R"({"coins_1":"$0.99","CurrencyCode":7})",
+      "",
+      "null",
+      "[]",
+      R"({"coins_1":"$0.99")",
+      R"({"coins_1":0.99})",
+      R"({"coins_1":"$0.99","CurrencyCode":7})",
       R"({"coins_1":{"price":"$0.99"}})",
   };
   for (const char* m : bad) {

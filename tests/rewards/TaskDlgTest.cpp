@@ -24,7 +24,9 @@ long long LocalNoonMillis() {
   return (long long)std::mktime(&t) * 1000;
 }
 
-std::string Record(int taskId) { return engine::Prefs::GetString("TaskItem_" + std::to_string(taskId), "{}"); }
+std::string Record(int taskId) {
+  return engine::Prefs::GetString("TaskItem_" + std::to_string(taskId), "{}");
+}
 
 TaskEntity& At(int pos) { return TaskDlg::tasks[size_t(pos)]; }
 
@@ -133,7 +135,7 @@ struct TimedCase {
 
 TEST_F(TaskDlgTest, TimedKillGoalsCountOnlyBeforeTheirLimit) {
   const TimedCase cases[] = {
-      {299.9f, 5, 3, true}, {300.0f, 5, 3, false}, {10.0f, 4, 3, false}, {250.0f, 9, 3, true},
+      {299.9f, 5, 3, true},  {300.0f, 5, 3, false},  {10.0f, 4, 3, false},  {250.0f, 9, 3, true},
       {359.9f, 15, 4, true}, {360.0f, 15, 4, false}, {10.0f, 14, 4, false},
   };
   for (const auto& c : cases) {
@@ -171,7 +173,8 @@ TEST_F(TaskDlgTest, MatchEndFinishesEveryScoreGoalReached) {
     TaskDlg::OnGameOver(c.score);
     for (int pos = 0; pos < 3; ++pos) {
       EXPECT_EQ(At(pos).reward, c.done[pos] ? 1 : 0) << pos;
-      EXPECT_EQ(Record(At(pos).taskId), c.done[pos] ? R"({"current":1,"reward":1})" : R"({"current":0,"reward":0})");
+      EXPECT_EQ(Record(At(pos).taskId),
+                c.done[pos] ? R"({"current":1,"reward":1})" : R"({"current":0,"reward":0})");
     }
   }
 }

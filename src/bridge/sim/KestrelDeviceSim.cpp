@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "bridge/BridgeSettings.h"
@@ -39,7 +38,9 @@ std::string BoardKey(const std::string& board) { return "lb." + board; }
 
 /// Compact JSON text; texts from outside that are not UTF-8 are written with replacement
 /// characters instead of failing.
-std::string Dump(const nlohmann::json& json) { return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string Dump(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -68,24 +69,31 @@ void KestrelDeviceSim::Reset() {
 }
 
 void KestrelDeviceSim::SetVideoPolicy(SimAnswer a) {
-  if (a == SimAnswer::Reward || a == SimAnswer::Close || a == SimAnswer::NoFill) video_ = a;
-  else engine::Log::Error("KestrelDeviceSim: a rewarded video cannot end in a purchase answer");
+  if (a == SimAnswer::Reward || a == SimAnswer::Close || a == SimAnswer::NoFill)
+    video_ = a;
+  else
+    engine::Log::Error("KestrelDeviceSim: a rewarded video cannot end in a purchase answer");
 }
 
 void KestrelDeviceSim::SetInterstitialPolicy(SimAnswer a) {
-  if (a == SimAnswer::Close || a == SimAnswer::NoFill) interstitial_ = a;
-  else engine::Log::Error("KestrelDeviceSim: an interstitial ends only in Close or NoFill");
+  if (a == SimAnswer::Close || a == SimAnswer::NoFill)
+    interstitial_ = a;
+  else
+    engine::Log::Error("KestrelDeviceSim: an interstitial ends only in Close or NoFill");
 }
 
 void KestrelDeviceSim::SetPurchasePolicy(SimAnswer a) {
-  if (a == SimAnswer::Success || a == SimAnswer::Cancel) purchase_ = a;
-  else engine::Log::Error("KestrelDeviceSim: a purchase ends only in Success or Cancel");
+  if (a == SimAnswer::Success || a == SimAnswer::Cancel)
+    purchase_ = a;
+  else
+    engine::Log::Error("KestrelDeviceSim: a purchase ends only in Success or Cancel");
 }
 
 void KestrelDeviceSim::SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
 int KestrelDeviceSim::CallCount(const std::string& method) const {
-  return int(std::count_if(calls_.begin(), calls_.end(), [&](const SimCall& c) { return c.method == method; }));
+  return int(
+      std::count_if(calls_.begin(), calls_.end(), [&](const SimCall& c) { return c.method == method; }));
 }
 
 DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::vector<DeviceArg>& args) {
@@ -163,7 +171,7 @@ DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::v
   return {};
 }
 
-void KestrelDeviceSim::Present(SimRequest request) {
+void KestrelDeviceSim::Present(const SimRequest& request) {
   // The answer point: an overlay presenter shows the advert or the confirm sheet and
   // answers when the player is done; the policy presenter answers at once.
   auto answer = [this, request](SimAnswer a) { Answer(request, a); };
@@ -172,9 +180,15 @@ void KestrelDeviceSim::Present(SimRequest request) {
     return;
   }
   switch (request.kind) {
-    case SimRequest::Kind::RewardVideo: answer(video_); break;
-    case SimRequest::Kind::Interstitial: answer(interstitial_); break;
-    case SimRequest::Kind::Purchase: answer(purchase_); break;
+    case SimRequest::Kind::RewardVideo:
+      answer(video_);
+      break;
+    case SimRequest::Kind::Interstitial:
+      answer(interstitial_);
+      break;
+    case SimRequest::Kind::Purchase:
+      answer(purchase_);
+      break;
   }
 }
 
@@ -255,7 +269,8 @@ std::vector<int> KestrelDeviceSim::Leaderboard(const std::string& board) {
   nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   auto it = json.is_object() ? json.find("scores") : json.end();
   if (it == json.end() || !it->is_array()) {
-    engine::Log::Error("KestrelDeviceSim: leaderboard record " + BoardKey(board) + " is corrupt, starting afresh");
+    engine::Log::Error("KestrelDeviceSim: leaderboard record " + BoardKey(board) +
+                       " is corrupt, starting afresh");
     return scores;
   }
   for (auto& s : *it)

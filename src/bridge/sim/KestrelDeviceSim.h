@@ -106,7 +106,7 @@ class KestrelDeviceSim : public DeviceClass {
     std::string arg;
     int frame;  ///< the frame it was decided in; delivered in a later one
   };
-  void Present(SimRequest request);
+  void Present(const SimRequest& request);
   void Answer(const SimRequest& request, SimAnswer answer);
   void Send(std::string method, std::string arg = "");
   void WriteAnalytics(const std::string& category, const std::string& parameters);
