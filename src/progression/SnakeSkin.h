@@ -1,0 +1,31 @@
+#pragma once
+// One snake look: eye and mouth picture indexes, a colour pattern and the body node list,
+// with the JSON form stored under "Character".
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class SnakeSkin {
+ public:
+  int level = 0;  ///< stored and read back; always 0
+  int eye = 0;    ///< index into the eye pictures
+  int mouth = 0;  ///< index into the mouth pictures
+  /// Colour pattern: segment i takes colors[i mod n]; empty means every segment is white.
+  std::vector<int> colors;
+  /// Body node list (one of the arena's node lists); the player's is always node1.
+  std::vector<std::string> nodes;
+
+  /// The default look: eye 0, mouth 0, no colours, node1.
+  static SnakeSkin Default();
+  /// Compact JSON with "level", "eye", "mouth", "colors", "nodes" in that order.
+  std::string ToJson() const;
+  /// Reads a parsed object: integers absent or not integral read as 0; "nodes" is not read
+  /// (the list becomes node1). A value that is not an object gives the default look.
+  static SnakeSkin FromJson(const nlohmann::json& obj);
+  /// The stored "Character" text as every reader treats it: shorter than 6 characters
+  /// means no look was chosen and gives the default; a longer text that is not a JSON
+  /// object also gives the default, with an error line in the log.
+  static SnakeSkin FromStored(const std::string& text);
+};
