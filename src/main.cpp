@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
+#include "engine/store/SqliteStore.h"
 #include "scene/TestScene.h"
 #include "scene/art/GameArt.h"
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
   if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;
+  engine::Prefs::Install(engine::OpenDefaultStore());  // after --data-dir is known
 
   std::unique_ptr<engine::Platform> platform;
   if (args.headless) {
