@@ -132,6 +132,21 @@ TEST(UiInputField, TypingIsFilteredLimitedAndEditable) {
   app.TypeText("x");
   EXPECT_EQ(field->text(), "hllo w");
 
+  // The clipboard pastes through the same filter and limit; cut empties the field.
+  std::string clip = "ab\ncdefgh";
+  InputField::SetClipboard([&] { return clip; }, [&](const std::string& s) { clip = s; });
+  ASSERT_TRUE(app.Tap("Name"));
+  app.PressKey(Key::V, kModCtrl);
+  EXPECT_EQ(field->text(), "hllo wab");
+  app.PressKey(Key::X, kModCtrl);
+  EXPECT_EQ(clip, "hllo wab");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_TRUE(hint->enabled());
+  app.PressKey(Key::V, kModCtrl);
+  EXPECT_EQ(field->text(), "hllo wab");
+  InputField::SetClipboard({}, {});
+  field->Blur();
+
   // Text set by code is filtered the same way.
   field->SetText("a\nb\tc");
   EXPECT_EQ(field->text(), "abc");

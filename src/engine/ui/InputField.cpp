@@ -118,8 +118,19 @@ void InputField::OnTextInput(std::string_view utf8) {
   Changed();
 }
 
-void InputField::OnKey(Key key, uint8_t) {
+void InputField::OnKey(Key key, uint8_t mods) {
   if (!isFocused()) return;
+  if (mods & kModCtrl) {
+    // Pasted text goes through the same filter and limit as typed text.
+    if (key == Key::V && clipboardGet_) OnTextInput(clipboardGet_());
+    if ((key == Key::C || key == Key::X) && clipboardSet_) clipboardSet_(text_);
+    if (key == Key::X && !text_.empty()) {
+      text_.clear();
+      caret_ = 0;
+      Changed();
+    }
+    return;
+  }
   auto prevBoundary = [&](int i) {
     do --i;
     while (i > 0 && ((unsigned char)text_[size_t(i)] & 0xC0) == 0x80);

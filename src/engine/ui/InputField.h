@@ -54,8 +54,16 @@ class InputField : public Component, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& e) override;
   /// Typed text for the focused field (from the event system).
   void OnTextInput(std::string_view utf8);
-  /// Editing keys for the focused field: Backspace, Delete, Left, Right, Home, End, Enter.
+  /// Editing keys for the focused field: Backspace, Delete, Left, Right, Home, End, Enter,
+  /// and with Ctrl: V pastes, C copies the whole text, X cuts it.
   void OnKey(Key key, uint8_t mods);
+
+  /// The class-wide clipboard the fields paste from and copy to; the integrator connects
+  /// the platform's clipboard. Without it Ctrl+V/C/X do nothing.
+  static void SetClipboard(std::function<std::string()> get, std::function<void(const std::string&)> set) {
+    clipboardGet_ = std::move(get);
+    clipboardSet_ = std::move(set);
+  }
 
   /// Keeps the printable code points of `utf8` (drops control characters and broken
   /// sequences), at most `maxCodePoints` of them (negative: no limit).
@@ -72,6 +80,8 @@ class InputField : public Component, public IPointerClickHandler {
   float blink_ = 0;
   std::vector<std::function<void(const std::string&)>> onValueChanged_, onEndEdit_;
   static inline Handle<InputField> focused_;
+  static inline std::function<std::string()> clipboardGet_;
+  static inline std::function<void(const std::string&)> clipboardSet_;
 };
 
 }  // namespace engine
