@@ -278,17 +278,17 @@ void Painter::FillPolygon(std::span<const Vec2> pts, const Paint& paint) {
 
 void Painter::Glow(Vec2 c, float radius, Color color) {
   if (radius <= 0) return;
-  float sigma = radius / 2.6f;
+  float sigma = radius / 2.5f;
   int x0 = std::max(0, int(c.x - radius)), y0 = std::max(0, int(c.y - radius));
   int x1 = std::min(img_.w, int(std::ceil(c.x + radius)) + 1), y1 = std::min(img_.h, int(std::ceil(c.y + radius)) + 1);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       float d = Vec2::Distance({float(x) + 0.5f, float(y) + 0.5f}, c);
       if (d >= radius) continue;
-      // The gaussian is faded out over the last part so the glow ends exactly at radius
-      // instead of in a visible step.
+      // The gaussian is faded out toward the rim so the glow ends exactly at radius
+      // instead of in a visible step, while its inner part keeps its strength.
       float t = d / radius;
-      float fade = (1 - t * t) * (1 - t * t);
+      float fade = 1 - t * t * t * t;
       img_.Blend(x, y, color, std::exp(-d * d / (2 * sigma * sigma)) * fade);
     }
   }

@@ -102,7 +102,7 @@ Image StoneFloor(const engine::ValueNoise& grain) {
     float n = grain.Fractal(x / 32.f, y / 32.f, 4);
     float v = std::fabs(veins.Fractal(x / 16.f, y / 16.f, 2) - 0.5f);
     Color c = Mix(Hex(0x0A1414), Hex(0x18282A), n);
-    return Mix(c, Hex(0x2A4A48), Smooth(0.04f, 0.0f, v) * 0.7f);
+    return Mix(c, Hex(0x24403E), Smooth(0.03f, 0.0f, v) * 0.5f);
   });
 }
 

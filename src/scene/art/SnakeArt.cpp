@@ -205,9 +205,10 @@ Image Mouth(int index) {
       s.Arc(m + Vec2(0, -14), 16, 5, 30, 150, Solid(kInk));
       break;
     case 1:  // open, forked tongue out
-      s.Polyline({{64, 102}, {64, 114}, {57, 123}}, 4.5f, Solid(0xE53950));
-      s.Polyline({{64, 114}, {71, 123}}, 4.5f, Solid(0xE53950));
-      s.Ellipse(m, {12, 6}, 0, Solid(0x3A0F14));
+      s.Ellipse(m, {13, 7}, 0, Solid(kInk));
+      s.Ellipse(m + Vec2(0, 1), {10, 4.5f}, 0, Solid(0x5A1420));
+      s.Polyline({{64, 103}, {64, 113}, {56, 122}}, 6, Solid(0xFF4F6A));
+      s.Polyline({{64, 113}, {72, 122}}, 6, Solid(0xFF4F6A));
       break;
     case 2:  // fangs
       s.Polygon({{52, 100}, {60, 100}, {56, 114}}, Solid(0xFFFFFF));
