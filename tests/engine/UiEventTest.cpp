@@ -207,6 +207,25 @@ TEST(UiPointer, ButtonClicksOnlyWhileInteractable) {
   Button::SetClickSound({});
 }
 
+TEST(UiPointer, ButtonHiddenWhileHeldComesBackReleased) {
+  TestApp app;
+  Ui ui(app);
+  UiImage* img = ui.Panel("Ok", {0, 0}, {160, 60});
+  auto* button = img->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->AddListener([&] { ++clicks; });
+  Vec2 c = app.CenterOf("Ok");
+  app.PointerDown(c);
+  img->gameObject()->SetActive(false);  // the dialog closed under the finger
+  app.PointerUp(c);
+  img->gameObject()->SetActive(true);
+  EXPECT_EQ(button->state(), Button::State::Normal);
+  EXPECT_EQ(img->tint(), button->colors.normal);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(app.Tap("Ok"));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(UiPointer, ListenerMayDestroyItsButton) {
   TestApp app;
   Ui ui(app);

@@ -7,6 +7,12 @@ namespace engine {
 
 void Button::Awake() { SetState(IsInteractable() ? State::Normal : State::Disabled, true); }
 
+void Button::OnDisable() {
+  pressed_ = false;
+  pressPointer_ = -1;
+  SetState(interactable_ ? State::Normal : State::Disabled, true);
+}
+
 bool Button::IsInteractable() const {
   return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }

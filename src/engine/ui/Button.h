@@ -34,6 +34,8 @@ class Button : public Component,
   bool colorTint = true;
 
   void Awake() override;
+  /// A button hidden while held comes back released (its up never arrives).
+  void OnDisable() override;
   /// Follows the interactable state of the button and of the groups above it.
   void Update() override;
 

@@ -158,7 +158,7 @@ bool EventSystem::PointerUp(int pointerId, Vec2 pixel) {
   Pointer* found = Find(pointerId);
   if (!found) return false;
   Pointer p = *found;
-  found->id = -1;  // free the slot first: a handler may press again
+  *found = Pointer{};  // free the slot first: a handler may press again
   Vec2 delta = pixel - p.position;
   p.position = pixel;
   if (p.fallback) {
