@@ -247,6 +247,32 @@ TEST(UiText, TextureIsMadeOnlyWhenTextSizeOrWeightChange) {
   EXPECT_EQ(app.renderer().liveTextures(), base);
 }
 
+TEST_F(UiDraw, TextSitsOnWholePixelsAtItsAlignment) {
+  RectTransform* rt = RectTransform::Create(canvas->gameObject(), "Label");
+  rt->Place({0.5f, 0.5f}, {0.3f, 0.2f}, {301, 101});  // off the pixel grid on purpose
+  auto* label = rt->gameObject()->AddComponent<Text>();
+  label->fontSize = 20;
+  label->SetText("abc");  // 33 x 24 px on the headless renderer
+  struct Case {
+    TextAnchor anchor;
+    float x, y;  // expected top-left in pixels
+  } cases[] = {
+      {TextAnchor::UpperLeft, 490, 309},
+      {TextAnchor::MiddleCenter, 624, 348},
+      {TextAnchor::LowerRight, 758, 386},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.anchor));
+    label->alignment = c.anchor;
+    Draw();
+    Rect b = renderer.Bounds();
+    EXPECT_FLOAT_EQ(b.x, c.x);
+    EXPECT_FLOAT_EQ(b.y, c.y);
+    EXPECT_FLOAT_EQ(b.w, 33);
+    EXPECT_FLOAT_EQ(b.h, 24);
+  }
+}
+
 TEST(UiText, BestFitShrinksToTheRectangle) {
   TestApp app;
   Canvas* canvas = Canvas::Create(app.scene(), "Canvas");

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/DrawList.h"
 
@@ -168,12 +169,19 @@ void Text::Populate(UiDrawContext& ctx, const UiMatrix& m, const Rect& rect, Col
   auto lineX = [&](float lw) {
     return col == 0 ? rect.x : col == 1 ? rect.x + (rect.w - lw) * 0.5f : rect.x + rect.w - lw;
   };
+  // Unrotated text lands on whole pixels, so the rasterised glyphs are not resampled.
+  bool axisAligned = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
   auto drawPass = [&](Vec2 off, Color pc) {
     float y = top;
     for (const Line& l : lines_) {
       float lw = float(l.size.x) / scale, lh = float(l.size.y) / scale;
-      if (l.tex)
-        EmitQuad(ctx, m, Rect{lineX(lw) + off.x, y - lh + off.y, lw, lh}, Rect{0, 0, 1, 1}, l.tex, blend, pc);
+      Rect r{lineX(lw) + off.x, y - lh + off.y, lw, lh};
+      if (axisAligned) {
+        Vec2 p = m.Apply({r.x, r.y + r.h});  // the top-left corner in pixels
+        r.x += (std::round(p.x) - p.x) / m.a;
+        r.y += (std::round(p.y) - p.y) / m.d;
+      }
+      if (l.tex) EmitQuad(ctx, m, r, Rect{0, 0, 1, 1}, l.tex, blend, pc);
       y -= lh;
     }
   };
