@@ -15,6 +15,7 @@
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/store/SqliteStore.h"
+#include "match/HeadlessMatch.h"
 #include "scene/TestScene.h"
 #include "scene/art/GameArt.h"
 
@@ -26,6 +27,9 @@ struct Args {
   unsigned long long seed = 1;
   engine::MainLoopOptions loop;
   std::string dumpAtlas;  ///< write the sprite atlas to this PNG and exit
+  HeadlessMatchOptions match;  ///< headless matches (--mode, --autopilot, --record ...)
+  bool matchRun = false;       ///< --mode or --replay given: play matches headless
+  bool stats = false;          ///< print the match summary as JSON
 };
 
 /// One command-line option: its name, the name of its value (null for a flag), its help
@@ -76,6 +80,31 @@ const std::vector<Option>& Options() {
        [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.screenshotAt); }},
       {"--data-dir", "DIR", "where the store, the log and the simulator's files live",
        [](Args&, const char* v) { return *v ? (engine::Paths::SetDataDir(v), true) : false; }},
+      {"--mode", "MODE", "headless matches in endless, timing or battle",
+       [](Args& a, const char* v) { return a.matchRun = HeadlessMatch::ParseMode(v, &a.match.mode); }},
+      {"--autopilot", nullptr, "a bot steers the player's snake in headless matches",
+       [](Args& a, const char*) { return a.match.autopilot = true; }},
+      {"--stats", nullptr, "print a JSON summary of the headless matches",
+       [](Args& a, const char*) { return a.stats = true; }},
+      {"--dt", "S", "frame delta of headless matches in seconds (default 1/60)",
+       [](Args& a, const char* v) {
+         double d;
+         return ParseSeconds(v, &d) && d > 0 && d <= 0.1 && (a.match.dt = float(d), true);
+       }},
+      {"--crowd", "K", "build every AI wave K times over (soak runs)",
+       [](Args& a, const char* v) {
+         long long n;
+         return ParseInt(v, 1, 100, &n) && (a.match.crowd = int(n), true);
+       }},
+      {"--video", "ANSWER", "the SDK simulator's rewarded video: reward, close (default), nofill",
+       [](Args& a, const char* v) {
+         std::string s = v;
+         return (s == "reward" || s == "close" || s == "nofill") && (a.match.video = s, true);
+       }},
+      {"--record", "FILE", "write the match's seed, inputs and frame deltas to FILE",
+       [](Args& a, const char* v) { return (a.match.record = v, !a.match.record.empty()); }},
+      {"--replay", "FILE", "play a recorded match back headless",
+       [](Args& a, const char* v) { return (a.match.replay = v, a.matchRun = !a.match.replay.empty()); }},
       {"--dump-atlas", "FILE", "draw every sprite, write the atlas page as a PNG and exit",
        [](Args& a, const char* v) { return (a.dumpAtlas = v, !a.dumpAtlas.empty()); }},
   };
@@ -130,6 +159,19 @@ int main(int argc, char** argv) {
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
   if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;
+  if (args.matchRun) {
+    if (!args.headless && args.match.replay.empty()) {
+      std::fprintf(stderr, "glowcoil: --mode plays matches headless only (add --headless)\n");
+      return 2;
+    }
+    args.match.seed = args.seed;
+    args.match.seconds = args.loop.seconds;
+    args.match.frames = args.loop.frames;
+    HeadlessMatchSummary summary;
+    int code = HeadlessMatch::Run(args.match, &summary, stderr);
+    if (code == 0 && args.stats) std::printf("%s\n", summary.ToJson().c_str());
+    return code;
+  }
   engine::Prefs::Install(engine::OpenDefaultStore());  // after --data-dir is known
 
   std::unique_ptr<engine::Platform> platform;
