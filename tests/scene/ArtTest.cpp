@@ -218,6 +218,32 @@ TEST_F(ArtTest, FloorsAreDarkAndTileWithoutSeams) {
   }
 }
 
+TEST_F(ArtTest, WorldSizesMatchWhatTheArenaRulesAssume) {
+  auto units = [](const Sprite& s, float px) { return px / s.pixelsPerUnit; };
+  // A segment of scale s has radius s, so its picture is 2 units across at scale 1.
+  for (const char* node : kSkinNodes) {
+    const Sprite& seg = Need(SkinSpriteName(node));
+    EXPECT_FLOAT_EQ(units(seg, seg.sizePx.x), 2.f);
+    const Sprite& head = Need(SkinSpriteName(std::string(node) + "Head"));
+    EXPECT_FLOAT_EQ(units(head, head.sizePx.x), 2.f);
+  }
+  // A food's radius is half its picture's width: 0.25 for every look.
+  for (int face = 0; face < kFoodFaceCount; ++face)
+    for (int id = 0; id < kOrdinaryFoodCount; ++id) {
+      const Sprite& f = Need(FoodSpriteName(face, id));
+      EXPECT_FLOAT_EQ(units(f, f.sizePx.x) / 2, 0.25f) << FoodSpriteName(face, id);
+    }
+  // The frame scales walls over 5.12 units; floor tiles repeat every 5.12 units.
+  const Sprite& v = Need(kWallV);
+  const Sprite& h = Need(kWallH);
+  EXPECT_FLOAT_EQ(units(v, v.sizePx.y), 5.12f);
+  EXPECT_FLOAT_EQ(units(h, h.sizePx.x), 5.12f);
+  for (int i = 0; i < kFloorCount; ++i) {
+    const Sprite& f = Need(FloorSpriteName(i));
+    EXPECT_FLOAT_EQ(units(f, f.sizePx.x), 5.12f);
+  }
+}
+
 TEST_F(ArtTest, SlicedPiecesHaveBordersThatFit) {
   for (const char* name : {kPanel, kPanelLight, kButton, kButtonBlue, kButtonOrange, kTabOn, kTabOff, kRowBg, kRowSelf, kBar}) {
     SCOPED_TRACE(name);

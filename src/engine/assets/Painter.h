@@ -61,8 +61,8 @@ class Painter {
   void FillCircle(Vec2 c, float r, const Paint& paint);
   /// A ring whose stroke of `width` is centred on radius `r`.
   void Ring(Vec2 c, float r, float width, const Paint& paint);
-  /// An arc of the circle of radius `r` from `fromDeg` to `toDeg` (the short or long way
-  /// as given, toDeg > fromDeg), stroked `width` wide with round caps.
+  /// An arc of the circle of radius `r` running from `fromDeg` up to `toDeg` (toDeg >
+  /// fromDeg; a span of 360 or more is the whole ring), stroked `width` wide, round caps.
   void Arc(Vec2 c, float r, float width, float fromDeg, float toDeg, const Paint& paint);
   /// A filled ellipse with half-axes `radii`, turned by `angleDeg`.
   void FillEllipse(Vec2 c, Vec2 radii, float angleDeg, const Paint& paint);

@@ -130,9 +130,8 @@ void AddArenaArt(engine::Atlas& atlas) {
   atlas.Add(FloorSpriteName(1), GridFloor(grain), kFloorPpu);
   atlas.Add(FloorSpriteName(2), DotFloor(grain), kFloorPpu);
   atlas.Add(FloorSpriteName(3), StoneFloor(grain), kFloorPpu);
-  // The frame scales the walls to the arena's side over a 5.12-unit picture length.
-  atlas.Add(kWallV, Wall(true), 100);
-  atlas.Add(kWallH, Wall(false), 100);
+  atlas.Add(kWallV, Wall(true), kWallPpu);
+  atlas.Add(kWallH, Wall(false), kWallPpu);
 }
 
 }  // namespace art

@@ -2,7 +2,6 @@
 // power-up icons. Foods are drawn in a 128-unit design square and shrunk to 64 px.
 
 #include <cmath>
-#include <functional>
 
 #include "engine/assets/EmojiRaster.h"
 #include "scene/art/ArtKit.h"

@@ -20,8 +20,11 @@ inline constexpr float kSegmentPpu = 64;
 inline constexpr float kFoodPpu = 128;
 /// Pixels per world unit of coins, bottles and their glass.
 inline constexpr float kBottlePpu = 100;
-/// Pixels per world unit of the arena floor tiles and walls.
+/// Pixels per world unit of the arena floor tiles: a 256 px tile covers 5.12 units.
 inline constexpr float kFloorPpu = 50;
+/// Pixels per world unit of the walls: their 512 px length is the 5.12 units that the
+/// arena frame scales to the arena's side.
+inline constexpr float kWallPpu = 100;
 
 /// The three food looks the settings offer; `ResSnake.FoodFace` picks one of the lists
 /// food1 (face 0, the colour emoji), food3 (face 1, glowing candy orbs) and food2 (face 2,
