@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "engine/render/DrawList.h"
@@ -189,7 +190,11 @@ TEST_F(UiDraw, ParticlesBurstFallAndFadeWithoutGrowing) {
   auto* fx = rt->gameObject()->AddComponent<UIParticles>();
   fx->SetCapacity(8);
   fx->lifetimeMin = fx->lifetimeMax = 0.5f;
+  // A burst leaves the game's random sequence alone (replays depend on it).
+  Random::InitState(7);
+  float expected = Rng(7).Value();
   fx->Emit(20);
+  EXPECT_EQ(Random::value(), expected);
   EXPECT_EQ(fx->aliveCount(), 8);
   Draw();
   EXPECT_EQ(renderer.stats().quads, 8);

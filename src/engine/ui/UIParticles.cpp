@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/assets/Atlas.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -20,15 +19,21 @@ void UIParticles::SetCapacity(int n) {
   alive_ = 0;
 }
 
+Rng& UIParticles::FxRng() {
+  static Rng rng(0x51A7C0FFEEull);
+  return rng;
+}
+
 void UIParticles::Emit(int count) {
+  Rng& rng = FxRng();
   for (int i = 0; i < count && alive_ < capacity(); ++i) {
-    float a = Random::Range(angleMin, angleMax) * kDeg2Rad;
-    float speed = Random::Range(speedMin, speedMax);
+    float a = rng.Range(angleMin, angleMax) * kDeg2Rad;
+    float speed = rng.Range(speedMin, speedMax);
     Particle& p = particles_[size_t(alive_++)];
     p.pos = {0, 0};
     p.vel = {std::cos(a) * speed, std::sin(a) * speed};
     p.age = 0;
-    p.life = std::max(0.01f, Random::Range(lifetimeMin, lifetimeMax));
+    p.life = std::max(0.01f, rng.Range(lifetimeMin, lifetimeMax));
   }
 }
 

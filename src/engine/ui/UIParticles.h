@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -49,6 +50,9 @@ class UIParticles : public Graphic {
   };
   std::vector<Particle> particles_;  ///< sized by SetCapacity; [0, alive_) are live
   int alive_ = 0;
+  /// Bursts draw from their own generator: a cosmetic effect must not shift the numbers
+  /// the match draws, or a replay would part from its recording.
+  static Rng& FxRng();
 };
 
 }  // namespace engine
