@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -150,4 +152,49 @@ TEST(UiInputField, TypingIsFilteredLimitedAndEditable) {
   // Text set by code is filtered the same way.
   field->SetText("a\nb\tc");
   EXPECT_EQ(field->text(), "abc");
+}
+
+// How screens build their widgets in code: a panel with a sliced background, a translated
+// title and an OK button, faded in by its group.
+TEST(UiPanel, BuiltInCodeAndDrivenByName) {
+  TestApp app;
+  Text::SetTranslator([](const std::string& key) { return key == "Ok" ? "OK" : "?" + key; });
+  Canvas* canvas = Canvas::Create(app.scene(), "Dialogs", 10);
+
+  RectTransform* panel = RectTransform::Create(canvas->gameObject(), "Panel");
+  panel->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+  auto* bg = panel->gameObject()->AddComponent<UiImage>();
+  bg->type = UiImage::Type::Sliced;
+  bg->color = Color::Hex(0x203040);
+  auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+  group->alpha = 0;
+
+  RectTransform* title = RectTransform::Create(panel->gameObject(), "Title");
+  title->anchorMin = {0, 1};
+  title->anchorMax = {1, 1};
+  title->pivot = {0.5f, 1};
+  title->sizeDelta = {-40, 60};
+  title->SetAnchoredPosition({0, -20});
+  auto* label = title->gameObject()->AddComponent<Text>();
+  label->fontSize = 36;
+  label->bold = true;
+  label->SetTermKey("Ok");
+
+  RectTransform* ok = RectTransform::Create(panel->gameObject(), "BtnOk");
+  ok->Place({0.5f, 0}, {0, 40}, {200, 70}, {0.5f, 0});
+  ok->gameObject()->AddComponent<UiImage>();
+  auto* button = ok->gameObject()->AddComponent<Button>();
+  bool closed = false;
+  button->AddListener([&] { closed = true; });
+
+  app.Step();
+  EXPECT_EQ(app.stats().quads, 0);  // fully transparent: nothing drawn
+  group->alpha = 1;
+  app.Render();
+  EXPECT_EQ(app.stats().quads, 3);  // background (no sprite yet: one plain quad), button, title
+  EXPECT_EQ(app.TextOf("Title"), "OK");
+  EXPECT_NEAR(app.CenterOf("BtnOk").y, 360 + 200 - 40 - 35, 1e-3f);
+  ASSERT_TRUE(app.Tap("BtnOk"));
+  EXPECT_TRUE(closed);
+  Text::SetTranslator({});
 }
