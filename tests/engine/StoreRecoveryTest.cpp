@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 
 #include "engine/core/Random.h"
 #include "engine/device/Paths.h"
@@ -56,6 +57,14 @@ std::string LocalStamp(std::time_t t) {
   return buf;
 }
 
+// YYYYMMDD-HHMMSS
+bool IsStamp(const std::string& s) {
+  if (s.size() != 15 || s[8] != '-') return false;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (i != 8 && !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
 struct Damage {
   const char* name;
   std::function<std::string(const TempDir&)> bytes;
@@ -88,11 +97,10 @@ TEST_P(StoreCorruptFile, IsMovedAsideAndAFreshStoreWorks) {
       aside.push_back(n);
   }
   ASSERT_EQ(aside.size(), 1u);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(aside[0], m, std::regex(R"(store\.sqlite\.corrupt-(\d{8}-\d{6}))")))
-      << aside[0];
-  EXPECT_GE(m[1].str(), before);
-  EXPECT_LE(m[1].str(), after);
+  const std::string stamp = aside[0].substr(std::strlen("store.sqlite.corrupt-"));
+  ASSERT_TRUE(IsStamp(stamp)) << aside[0];
+  EXPECT_GE(stamp, before);
+  EXPECT_LE(stamp, after);
   EXPECT_EQ(ReadFile(dir / aside[0]), damaged);
   EXPECT_EQ(ReadFile(dir / (aside[0] + "-wal")), "stale journal of the damaged file");
   EXPECT_TRUE(log.Has(Log::Level::Error, {"corrupt", aside[0], "fresh store"}));
