@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/headless/SilentAudio.h"
 #include "engine/core/Scene.h"
 
@@ -226,4 +228,55 @@ TEST(AudioSourceTest, VolumeMuteAndPitchReachWhatIsPlaying) {
   EXPECT_TRUE(src->isPlaying());
   m.Advance(kAudioRate / 4 + 10);
   EXPECT_FALSE(src->isPlaying());
+}
+
+namespace {
+/// A platform with a pretend device: the test pulls blocks as the device thread would.
+class DevicePlatform : public HeadlessPlatform {
+ public:
+  bool StartAudio(AudioMix mix) override {
+    pull = std::move(mix);
+    return true;
+  }
+  void StopAudio() override { pull = nullptr; }
+  AudioMix pull;
+};
+}  // namespace
+
+TEST(AudioOutputTest, PlatformDevicePullsTheMixerAtItsRateElseVoicesRunSilently) {
+  Mixer& m = Mixer::Instance();
+  m.StopAll();
+  m.Advance(1);
+  PcmBuffer pcm;
+  pcm.samples.assign(size_t(kAudioRate / 10), 0.25f);
+  auto data = std::make_shared<const PcmBuffer>(pcm);
+
+  {
+    Scene scene;
+    DevicePlatform device;
+    ASSERT_TRUE(AudioOutput::Start(device, scene));
+    ASSERT_TRUE(device.pull);
+    VoiceId v = m.Play(data, {});
+    std::vector<float> out(2 * 480);
+    device.pull(out.data(), 480);
+    EXPECT_NEAR(out[2 * 479 + 1], 0.25f, 1e-4);
+    EXPECT_NEAR(m.Position(v) * kAudioRate, 480.0 * kAudioRate / Platform::kAudioRate, 1e-6)
+        << "clips are resampled to the device's rate";
+    scene.Frame(0.2f);
+    EXPECT_TRUE(m.IsPlaying(v)) << "with a device, only the device moves voices on";
+    AudioOutput::Stop(device);
+    EXPECT_FALSE(device.pull);
+    m.Stop(v);
+    m.Advance(1);
+  }
+  {
+    Scene scene;
+    HeadlessPlatform silent;
+    EXPECT_FALSE(AudioOutput::Start(silent, scene));
+    VoiceId v = m.Play(data, {});
+    scene.Frame(0.05f);
+    EXPECT_TRUE(m.IsPlaying(v));
+    scene.Frame(0.06f);
+    EXPECT_FALSE(m.IsPlaying(v));
+  }
 }
