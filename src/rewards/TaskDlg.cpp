@@ -1,20 +1,10 @@
 #include "rewards/TaskDlg.h"
 
-#include <ctime>
-
+#include "app/DateUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "progression/StorageSnake.h"
 
 namespace {
-// The local date as yyyyMMdd, read from the wall clock.
-int CurrDayInt() {
-  std::time_t t = std::time_t(engine::WallClock::NowMillis() / 1000);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-}
-
 // Positions in the list, for the hooks.
 constexpr int kScoreTasks[] = {0, 1, 2};
 constexpr int kDayKillTasks[] = {5, 6};
@@ -48,7 +38,7 @@ std::vector<TaskEntity> BuildTasks() {
 std::vector<TaskEntity> TaskDlg::tasks = BuildTasks();
 
 void TaskDlg::InitTask() {
-  const int today = CurrDayInt();
+  const int today = DateUtil::GetCurrDayInt();
   if (StorageSnake::GetTaskDay() == today) {
     for (TaskEntity& t : tasks)
       if (!t.FromJson(StorageSnake::GetTaskItem(t.taskId)))
