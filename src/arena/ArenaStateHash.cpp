@@ -52,15 +52,21 @@ uint64_t ArenaStateHash(const std::vector<SnakeObj*>& snakes, int idBase) {
     for (const SnakeBody& b : s->bodies) {
       f.I(b.entityId - idBase);
       f.V(b.position);
-      f.F(b.angles.z);
+      f.F(b.Heading());
       f.F(b.radius);
     }
   }
   SnakeMap& map = SnakeMap::Ins();
   for (int r = 0; r < SnakeMap::kRegionCount; ++r) {
-    for (int id : map.foods[r]) f.I(id - idBase);
+    map.ForEachFood(r, [&](const SnakeFood& food) {
+      f.I(food.entityId - idBase);
+      return false;
+    });
     f.I(-1);
-    for (int id : map.snakes[r]) f.I(id - idBase);
+    map.ForEachSnake(r, [&](const SnakeBody& b) {
+      f.I(b.entityId - idBase);
+      return false;
+    });
     f.I(-2);
     if (r < int(map.regions.size())) {
       const SnakeRegion& region = *map.regions[r];

@@ -11,6 +11,12 @@ SnakeBody& SnakeBody::Init(engine::Vec3 position_, SnakeObj* owner) {
   return *this;
 }
 
+float SnakeBody::Heading() const {
+  if (index == 0) return angles.z;
+  if (follow.x == 0 && follow.y == 0) return angles.z;  // not moved yet
+  return SnakeObj::Vector2Dir(follow);
+}
+
 void SnakeBody::OnBodyBuild(int index_) {
   index = index_;
   OnBuild(EntityType::Snake);

@@ -13,10 +13,15 @@ class SnakeBody : public SnakeEntity {
   float moveBreathMul = 1;         ///< size pulse factor
   int index = 0;                   ///< position in the owner's bodies, 0 for the head
   SnakeObj* obj = nullptr;         ///< the owning snake
-  engine::Vec3 angles;             ///< z: heading in degrees
+  engine::Vec3 angles;             ///< z: the head's heading in degrees (steering state)
+  /// A segment's heading as the vector toward its predecessor, from before its last step;
+  /// turned into degrees only when read (views, hashes), not on every step.
+  engine::Vec2 follow;
   /// The head's current pulse step (only the head's is read).
   float moveBreathDelta = 0.01f;
 
+  /// Heading in degrees: the head's steering angle, or a segment's follow direction.
+  float Heading() const;
   /// Sets position and owner; a fresh segment (radius 0.2, pulse 1).
   SnakeBody& Init(engine::Vec3 position, SnakeObj* owner);
   /// Registers the segment: id, mapSnake, regions; then takes the owner's radius.

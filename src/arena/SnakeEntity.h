@@ -11,8 +11,9 @@ class SnakeEntity {
  public:
   /// The next entity id; never reset, so ids are unique for the whole run.
   static inline int NextId = 1;
-  /// The most regions one circle can cover (radius below 10 spans at most 3 x 3).
-  static constexpr int kMaxNodes = 9;
+  /// The most regions one circle covers: radii stay below 5 (the largest snake's segment is
+  /// under 2 units), so a circle spans at most 2 x 2 regions.
+  static constexpr int kMaxNodes = 4;
 
   int entityId = 0;        ///< assigned by OnBuild
   int64_t buildTime = 0;   ///< wall-clock milliseconds at OnBuild
@@ -20,8 +21,10 @@ class SnakeEntity {
   float radius = 0.2f;     ///< world units
 
   /// The map's `nodes` entry of this entity, kept inline: the region numbers it covers, in
-  /// the order the cover query produced them. `hasNodes` is whether `nodes` has the id.
+  /// the order the cover query produced them, and its link in each region's list.
+  /// `hasNodes` is whether `nodes` has the id.
   uint8_t nodes[kMaxNodes] = {};
+  int links[kMaxNodes] = {};
   uint8_t nodeCount = 0;
   bool hasNodes = false;
 

@@ -1,5 +1,7 @@
 #include "arena/SnakeFood.h"
 
+#include <vector>
+
 #include "arena/ArenaHost.h"
 #include "arena/SnakeBody.h"
 #include "arena/SnakeConfig.h"
@@ -10,6 +12,13 @@
 engine::ObjectPool<SnakeFood>& SnakeFood::Pool() {
   static engine::ObjectPool<SnakeFood> pool;
   return pool;
+}
+
+void SnakeFood::WarmPool(int count) {
+  auto& pool = Pool();
+  std::vector<SnakeFood*> taken;
+  while (int(pool.created()) < count) taken.push_back(pool.Spawn());
+  for (SnakeFood* f : taken) pool.DeSpawn(f);
 }
 
 SnakeFood* SnakeFood::Init(SnakeRegion* region_, FoodId fid_, FoodType type, engine::Vec3 position_,

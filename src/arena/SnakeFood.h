@@ -32,6 +32,8 @@ class SnakeFood : public SnakeEntity, public engine::IObjPool {
 
   /// The food pool of the run (the activity's food pool); objects live as long as it.
   static engine::ObjectPool<SnakeFood>& Pool();
+  /// Makes sure the pool holds at least `count` food objects (boot or match start).
+  static void WarmPool(int count);
 
   /// Sets up and registers the food in the index; returns it.
   SnakeFood* Init(SnakeRegion* region, FoodId fid, FoodType type, engine::Vec3 position, bool isDieBreath,

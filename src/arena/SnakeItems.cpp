@@ -112,7 +112,9 @@ SnakeItems::Rows SnakeItems::ReadCsv(std::string_view text) {
   Rows rows;
   for (auto line : Split(text, '\r')) {
     std::vector<std::string> cells;
-    if (!line.empty() && line[0] != ',') {
+    // A row of nothing but white space is blank too: with CR LF line ends the text after the
+    // last CR is a lone LF, which must not read as a row.
+    if (!Trim(line).empty() && line[0] != ',') {
       for (auto c : Split(line, ',')) cells.emplace_back(c);
     }
     rows.push_back(std::move(cells));

@@ -70,7 +70,7 @@ class SnakeItems {
   static bool ReadTurnBattle(std::string_view asset, std::string_view text);
   /// Appends one wave per data row (cell 1: names joined by ";"). Stops at a bad row.
   static bool ReadTurn(std::string_view asset, std::string_view text, Turns& into);
-  /// Splits at carriage returns into rows and rows at commas into cells; a row that is empty
-  /// or starts with a comma stays an empty slot. Row 0 is the header.
+  /// Splits at carriage returns into rows and rows at commas into cells; a row that is empty,
+  /// only white space, or starts with a comma stays an empty slot. Row 0 is the header.
   static Rows ReadCsv(std::string_view text);
 };

@@ -11,21 +11,14 @@
 #include "arena/SnakeRegion.h"
 #include "engine/core/Log.h"
 
-namespace {
-void RemoveId(std::vector<int>& list, int id) {
-  auto it = std::find(list.begin(), list.end(), id);
-  if (it != list.end()) list.erase(it);
-}
-}  // namespace
-
 SnakeMap& SnakeMap::Ins() {
   static SnakeMap map;
   return map;
 }
 
 SnakeMap::SnakeMap() {
-  for (auto& l : foods) l.reserve(64);
-  for (auto& l : snakes) l.reserve(256);
+  for (auto& v : foods_.slots) v.reserve(256);
+  for (auto& v : snakes_.slots) v.reserve(1024);
 }
 SnakeMap::~SnakeMap() = default;
 
@@ -37,8 +30,7 @@ engine::Vec3 SnakeMap::RegionCentre(int r) {
 void SnakeMap::Init(IMapView* view) {
   render = view;
   InitMapInfo();
-  for (auto& l : foods) l.clear();
-  for (auto& l : snakes) l.clear();
+  EntityReset();
   regions.clear();
   RegionName.clear();
   for (int i = 0; i < MapGrid.x; ++i) {
@@ -83,10 +75,10 @@ void SnakeMap::InitMapInfo() {
 
 void SnakeMap::GetCoverRegion(engine::Vec2 c, RegionList& result, float w, float h) {
   // 5.5 is half the grid plus one half; it is a fixed constant of the grid's placement.
-  const int x0 = std::max(0, int(std::floor((c.x - w) / 10.f + 5.5f)));
-  const int x1 = std::min(MapGrid.x - 1, int(std::floor((c.x + w) / 10.f + 5.5f)));
-  const int y0 = std::max(0, int(std::floor((c.y - h) / 10.f + 5.5f)));
-  const int y1 = std::min(MapGrid.y - 1, int(std::floor((c.y + h) / 10.f + 5.5f)));
+  const int x0 = std::max(0, CellOf(c.x - w));
+  const int x1 = std::min(MapGrid.x - 1, CellOf(c.x + w));
+  const int y0 = std::max(0, CellOf(c.y - h));
+  const int y1 = std::min(MapGrid.y - 1, CellOf(c.y + h));
   for (int row = y0; row <= y1; ++row)
     for (int col = x0; col <= x1; ++col)
       if (result.count < kRegionCount) result.ids[result.count++] = uint8_t(RegionIndex(col, row));
@@ -101,43 +93,81 @@ void SnakeMap::GetCoverRegion(engine::Vec2 c, std::vector<std::string>& result, 
   }
 }
 
-void SnakeMap::Register(SnakeEntity& e, std::array<std::vector<int>, kRegionCount>& lists, SnakeObj* owner) {
-  RegionList cover;
-  GetCoverRegion(e.position.xy(), cover, e.radius, e.radius);
-  e.nodeCount = uint8_t(std::min(cover.count, int(SnakeEntity::kMaxNodes)));
-  e.hasNodes = true;
-  for (int k = 0; k < e.nodeCount; ++k) {
-    const int r = cover.ids[k];
-    e.nodes[k] = uint8_t(r);
-    lists[r].push_back(e.entityId);
-    if (owner) owner->regions.Add(r);
+void SnakeMap::Register(SnakeEntity& e, Lists& lists, SnakeObj* owner) {
+  // The cover query of GetCoverRegion, inlined: this runs for most moving segments.
+  const float cx = e.position.x, cy = e.position.y, w = e.radius;
+  const int x0 = std::max(0, CellOf(cx - w));
+  const int x1 = std::min(MapGrid.x - 1, CellOf(cx + w));
+  const int y0 = std::max(0, CellOf(cy - w));
+  const int y1 = std::min(MapGrid.y - 1, CellOf(cy + w));
+  int k = 0;
+  for (int row = y0; row <= y1; ++row) {
+    for (int col = x0; col <= x1 && k < SnakeEntity::kMaxNodes; ++col) {
+      const int r = RegionIndex(col, row);
+      auto& slots = lists.slots[r];
+      e.nodes[k] = uint8_t(r);
+      e.links[k] = int(slots.size());
+      slots.push_back({&e, k});
+      if (owner) owner->regions.Add(r);
+      ++k;
+    }
   }
+  e.nodeCount = uint8_t(k);
+  e.hasNodes = true;
 }
 
-void SnakeMap::Unregister(SnakeEntity& e, std::array<std::vector<int>, kRegionCount>& lists) {
-  for (int k = 0; k < e.nodeCount; ++k) RemoveId(lists[e.nodes[k]], e.entityId);
+void SnakeMap::Unregister(SnakeEntity& e, Lists& lists) {
+  for (int k = 0; k < e.nodeCount; ++k) {
+    const int r = e.nodes[k];
+    lists.slots[r][size_t(e.links[k])].entity = nullptr;
+    if (++lists.holes[r] > 16 && size_t(lists.holes[r]) * 2 > lists.slots[r].size()) Compact(lists, r);
+  }
   e.nodeCount = 0;
 }
 
-void SnakeMap::AddBodyToRegion(SnakeBody& body) { Register(body, snakes, body.obj); }
+void SnakeMap::Compact(Lists& lists, int r) {
+  auto& slots = lists.slots[r];
+  size_t j = 0;
+  for (const IndexSlot& s : slots) {
+    if (!s.entity) continue;
+    s.entity->links[s.node] = int(j);
+    slots[j++] = s;
+  }
+  slots.resize(j);
+  lists.holes[r] = 0;
+}
 
-void SnakeMap::AddFoodToRegion(SnakeFood& food) { Register(food, foods, nullptr); }
+std::vector<int> SnakeMap::Ids(const Lists& lists, int r) {
+  std::vector<int> ids;
+  for (const IndexSlot& s : lists.slots[r])
+    if (s.entity) ids.push_back(s.entity->entityId);
+  return ids;
+}
+
+void SnakeMap::ClearLists(Lists& lists) {
+  for (auto& v : lists.slots) v.clear();
+  lists.holes.fill(0);
+}
+
+void SnakeMap::AddBodyToRegion(SnakeBody& body) { Register(body, snakes_, body.obj); }
+
+void SnakeMap::AddFoodToRegion(SnakeFood& food) { Register(food, foods_, nullptr); }
 
 void SnakeMap::RefreshBodyRegion(SnakeBody& body) {
-  Unregister(body, snakes);
-  Register(body, snakes, body.obj);
+  Unregister(body, snakes_);
+  Register(body, snakes_, body.obj);
 }
 
 void SnakeMap::RemoveSnakeFromRegion(SnakeEntity& entity) {
   if (!entity.hasNodes) return;
-  Unregister(entity, snakes);
+  Unregister(entity, snakes_);
   entity.hasNodes = false;
 }
 
 void SnakeMap::RemoveFoodListFromRegion(const std::vector<SnakeFood*>& list) {
   for (SnakeFood* food : list) {
     if (food->hasNodes) {
-      Unregister(*food, foods);
+      Unregister(*food, foods_);
       food->hasNodes = false;
     }
     mapFood.Remove(food->entityId);
@@ -184,8 +214,8 @@ void SnakeMap::EntityReset() {
     b->hasNodes = false;
     b->nodeCount = 0;
   });
-  for (auto& l : foods) l.clear();
-  for (auto& l : snakes) l.clear();
+  ClearLists(foods_);
+  ClearLists(snakes_);
   mapFood.Clear();
   mapSnake.Clear();
   diesRadar.Clear();

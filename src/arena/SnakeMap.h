@@ -6,6 +6,7 @@
 // frame.
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,21 @@
 #include "arena/DiesRadar.h"
 #include "arena/IdMap.h"
 #include "arena/RegionSet.h"
+#include "arena/SnakeBody.h"
+#include "arena/SnakeEntity.h"
+#include "arena/SnakeFood.h"
 #include "engine/core/Math.h"
 
-class SnakeBody;
-class SnakeFood;
 class SnakeObj;
 class SnakeRegion;
-class SnakeEntity;
 class IMapView;
+
+/// One entry of a region's list: the entity (null once it left) and which of the entity's
+/// node slots points back here.
+struct IndexSlot {
+  SnakeEntity* entity;
+  int node;
+};
 
 /// Region numbers produced by one cover query, in query order (rows outer, columns inner).
 struct RegionList {
@@ -51,6 +59,44 @@ class SnakeMap {
   static int RegionIndex(int i, int j) { return i * MapGrid.y + j; }
   /// Centre of region number r.
   static engine::Vec3 RegionCentre(int r);
+  /// Whether a circle of radius r at (x, y) surely lies inside one region: regions are 10
+  /// wide and centred on multiples of 10. Conservative: it may say no for a circle that
+  /// does, never yes for one that does not. The follow rule skips the index refresh of a
+  /// segment for which this holds before and after its step.
+  static bool InsideOneRegion(float x, float y, float r) {
+    return std::fabs(Fmod10(x)) + r < 5.f && std::fabs(Fmod10(y)) + r < 5.f;
+  }
+  /// The remainder of v / 10 with the sign of v, exactly as fmod gives it, for |v| < 2^30.
+  /// The quotient comes from a rounded product and may be one off; the remainder then
+  /// falls outside [0, 10) (or (-10, 0]), which shows it, and the corrected remainder is
+  /// exact because a true remainder is always representable.
+  static float Fmod10(float v) {
+    float q = float(int(v * 0.1f));
+    float r = v - q * 10.f;
+    if (v >= 0) {
+      if (r < 0) r = v - (q - 1) * 10.f;
+      else if (r >= 10.f) r = v - (q + 1) * 10.f;
+    } else {
+      if (r > 0) r = v - (q + 1) * 10.f;
+      else if (r <= -10.f) r = v - (q - 1) * 10.f;
+    }
+    return r;
+  }
+  /// The grid cell of coordinate v: floor(v / 10 + 5.5) exactly as computed with a float
+  /// division, but through a product, which only differs from the quotient by an ulp: when
+  /// the result lies that close to a cell border the division decides.
+  static int CellOf(float v) {
+    const float t = v * 0.1f + 5.5f;
+    const int c = FloorToInt(t);
+    const float frac = t - float(c);
+    if (frac > 1e-5f && frac < 1.f - 1e-5f) return c;
+    return FloorToInt(v / 10.f + 5.5f);
+  }
+  /// floor(v) as an int, exactly, without a library call (|v| < 2^31).
+  static int FloorToInt(float v) {
+    const int i = int(v);
+    return i - int(float(i) > v);
+  }
 
   /// Builds the grid once at boot; `view` may be null (no scene).
   void Init(IMapView* view);
@@ -80,8 +126,26 @@ class SnakeMap {
   SnakeRegion& Region(int r) { return *regions[r]; }
   SnakeRegion* RegionByName(const std::string& name);
 
-  std::array<std::vector<int>, kRegionCount> foods;   ///< food ids per region
-  std::array<std::vector<int>, kRegionCount> snakes;  ///< segment ids per region
+  /// Walks the segments registered in region r, oldest registration first; `f` returns
+  /// true to stop.
+  template <class F>
+  void ForEachSnake(int r, F&& f) const {
+    for (const IndexSlot& slot : snakes_.slots[r])
+      if (slot.entity && f(*static_cast<SnakeBody*>(slot.entity))) return;
+  }
+  /// The same for food.
+  template <class F>
+  void ForEachFood(int r, F&& f) const {
+    for (const IndexSlot& slot : foods_.slots[r])
+      if (slot.entity && f(*static_cast<SnakeFood*>(slot.entity))) return;
+  }
+  /// The ids listed in a region, in list order (the `snakes` / `foods` lists by name).
+  std::vector<int> SnakeIds(int r) const { return Ids(snakes_, r); }
+  std::vector<int> FoodIds(int r) const { return Ids(foods_, r); }
+  /// After a segment moved in memory: its list entries point at its new place.
+  void Repoint(SnakeEntity& e) {
+    for (int k = 0; k < e.nodeCount; ++k) snakes_.slots[e.nodes[k]][size_t(e.links[k])].entity = &e;
+  }
   IdMap<SnakeFood> mapFood;
   IdMap<SnakeBody> mapSnake;
   std::vector<std::unique_ptr<SnakeRegion>> regions;  ///< by region number, the map's order
@@ -93,6 +157,18 @@ class SnakeMap {
  private:
   SnakeMap();
   ~SnakeMap();
-  void Register(SnakeEntity& e, std::array<std::vector<int>, kRegionCount>& lists, SnakeObj* owner);
-  void Unregister(SnakeEntity& e, std::array<std::vector<int>, kRegionCount>& lists);
+  // A region's list is an array in registration order. An entity that leaves it leaves a
+  // hole, and one that re-registers appends, which keeps the order of "remove the id, append
+  // the id" at the cost of two writes instead of a search; the holes are squeezed out once
+  // they make up half of the array. Walks skip the holes.
+  struct Lists {
+    std::array<std::vector<IndexSlot>, kRegionCount> slots;
+    std::array<int, kRegionCount> holes{};
+  };
+  void Register(SnakeEntity& e, Lists& lists, SnakeObj* owner);
+  void Unregister(SnakeEntity& e, Lists& lists);
+  static void Compact(Lists& lists, int r);
+  static std::vector<int> Ids(const Lists& lists, int r);
+  static void ClearLists(Lists& lists);
+  Lists foods_, snakes_;
 };

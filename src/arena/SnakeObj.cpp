@@ -25,11 +25,6 @@ SnakePool& Pool() {
   return pool;
 }
 
-// Whether a circle of radius r at p lies inside one region (regions are 10 wide, centred on
-// multiples of 10). Conservative: it answers no for some circles that do, never the reverse.
-inline bool InsideOneRegion(float x, float y, float r) {
-  return std::fabs(std::fmod(x, 10.f)) + r < 5.f && std::fabs(std::fmod(y, 10.f)) + r < 5.f;
-}
 }  // namespace
 
 float SnakeObj::Vector2Dir(Vec2 v) { return std::atan2(v.y, v.x) * 180.f / engine::kPi + 90.f; }
@@ -46,6 +41,18 @@ SnakeObj* SnakeObj::Create(Vec3 position) {
   }
   s->Reset(position);
   return s;
+}
+
+void SnakeObj::WarmPool(int count, int segments) {
+  SnakePool& pool = Pool();
+  while (int(pool.idle.size()) < count) {
+    pool.owned.push_back(std::unique_ptr<SnakeObj>(new SnakeObj()));
+    pool.idle.push_back(pool.owned.back().get());
+  }
+  for (SnakeObj* s : pool.idle) {
+    s->bodies.reserve(size_t(segments));
+    s->roleName.reserve(32);
+  }
 }
 
 void SnakeObj::Release(SnakeObj* snake) {
@@ -85,8 +92,10 @@ void SnakeObj::ReserveBodies(size_t n) {
   if (bodies.data() == old) return;
   // The storage moved: the index must point at the segments' new places.
   SnakeMap& map = SnakeMap::Ins();
-  for (SnakeBody& b : bodies)
+  for (SnakeBody& b : bodies) {
     if (map.mapSnake.Find(b.entityId)) map.mapSnake.Set(b.entityId, &b);
+    map.Repoint(b);
+  }
 }
 
 void SnakeObj::AppendBody(Vec3 position) {
@@ -239,7 +248,7 @@ void SnakeObj::Move() {
       const SnakeBody& p = seg[k - 1];
       const float vx = p.position.x - b.position.x;
       const float vy = p.position.y - b.position.y;
-      b.angles.z = Vector2Dir({vx, vy});
+      b.follow = {vx, vy};
       const float d = std::sqrt(vx * vx + vy * vy);
       float t = f;
       if (d < space) {
@@ -253,7 +262,8 @@ void SnakeObj::Move() {
       b.position.x = ox + vx * t;
       b.position.y = oy + vy * t;
       b.radius = r;
-      if (!(InsideOneRegion(ox, oy, r) && InsideOneRegion(b.position.x, b.position.y, r))) map.RefreshBodyRegion(b);
+      if (!(SnakeMap::InsideOneRegion(ox, oy, r) && SnakeMap::InsideOneRegion(b.position.x, b.position.y, r)))
+        map.RefreshBodyRegion(b);
     }
   }
   if (!isVisible) return;

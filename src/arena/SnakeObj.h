@@ -116,6 +116,9 @@ class SnakeObj {
   // ---- life --------------------------------------------------------------------------
   /// The constructor: a snake of 9 segments at `position` (taken from the snake pool).
   static SnakeObj* Create(engine::Vec3 position);
+  /// Fills the snake pool with `count` idle snakes able to hold `segments` segments each, so
+  /// deaths and rebirths during play take from it instead of allocating (boot or match start).
+  static void WarmPool(int count, int segments);
   /// Hands a snake no longer referenced by the driver back to the pool. A defeated AI snake
   /// whose segments are still flashing returns once they are released.
   static void Release(SnakeObj* snake);

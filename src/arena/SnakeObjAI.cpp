@@ -37,19 +37,19 @@ void SnakeObj::AIUpdate() {
   Vec2 dir;
   const SnakeBody* threat = nullptr;
   for (int k = 0; k < headRegions.count; ++k) {
-    for (int id : map.snakes[headRegions.ids[k]]) {
-      const SnakeBody* seg = map.mapSnake.Find(id);
-      if (!seg || seg->obj == this) continue;
-      const Vec2 v{h.x - seg->position.x, h.y - seg->position.y};
+    map.ForEachSnake(headRegions.ids[k], [&](const SnakeBody& seg) {
+      if (seg.obj == this) return false;
+      const Vec2 v{h.x - seg.position.x, h.y - seg.position.y};
       const float m = v.Length();
       if (m < nearest) {
         nearest = m;
-        if (m < reach + seg->radius) {
-          threat = seg;
+        if (m < reach + seg.radius) {
+          threat = &seg;
           dir = v;
         }
       }
-    }
+      return false;
+    });
   }
   if (threat && !(dir.x == 0 && dir.y == 0)) {
     AvoidJudge(*threat, dir, nearest - head->radius - threat->radius);
@@ -84,18 +84,18 @@ bool SnakeObj::FindFeast(Vec3 h) {
   float nearest = 10;
   Vec2 dir;
   for (int k = 0; k < headRegions.count; ++k) {
-    for (int id : map.foods[headRegions.ids[k]]) {
-      SnakeFood* food = map.mapFood.Find(id);
-      if (!food || (food->foodType != FoodType::DieBody && food->foodType != FoodType::Bottle)) continue;
-      const Vec2 v = food->position.xy() - h.xy();
+    map.ForEachFood(headRegions.ids[k], [&](SnakeFood& food) {
+      if (food.foodType != FoodType::DieBody && food.foodType != FoodType::Bottle) return false;
+      const Vec2 v = food.position.xy() - h.xy();
       const float m = v.Length();
       if (m < nearest && m <= viewRange + head->radius) {
         dir = v;
-        feastFood = food;
-        feastFoodId = food->entityId;
+        feastFood = &food;
+        feastFoodId = food.entityId;
         nearest = m;
       }
-    }
+      return false;
+    });
   }
   if (dir.x == 0 && dir.y == 0) return false;
   TurnToFeast(dir, true);

@@ -17,15 +17,15 @@ void SnakeObj::CheckDie() {
   if (isShield) return;
   SnakeMap& map = SnakeMap::Ins();
   ArenaHost& host = ArenaHost::Ins();
-  for (int k = 0; k < head->nodeCount; ++k) {
-    for (int id : map.snakes[head->nodes[k]]) {
-      SnakeBody* seg = map.mapSnake.Find(id);
-      if (!seg || seg->obj == this || !seg->obj) continue;
-      SnakeObj* other = seg->obj;
-      if (other->isShield || other->isDie) continue;
-      const float dx = seg->position.x - h.x, dy = seg->position.y - h.y;
-      if (!(std::sqrt(dx * dx + dy * dy) < seg->radius + head->radius)) continue;
-      if (isCharacter && seg->index == 0) {
+  bool decided = false;
+  for (int k = 0; k < head->nodeCount && !decided; ++k) {
+    map.ForEachSnake(head->nodes[k], [&](const SnakeBody& seg) {
+      SnakeObj* other = seg.obj;
+      if (other == this || !other || other->isShield || other->isDie) return false;
+      const float dx = seg.position.x - h.x, dy = seg.position.y - h.y;
+      if (!(std::sqrt(dx * dx + dy * dy) < seg.radius + head->radius)) return false;
+      decided = true;
+      if (isCharacter && seg.index == 0) {
         // The player wins every head-on meeting.
         other->isDie = true;
         OnSelfKillOne();
@@ -36,8 +36,8 @@ void SnakeObj::CheckDie() {
         if (other->isCharacter) OnSelfKillOne();
         else if (isCharacter && !host.PropDun()) host.TipBeKill(other->roleName);
       }
-      return;
-    }
+      return true;
+    });
   }
 }
 

@@ -30,18 +30,18 @@ void SnakeObj::CheckEatFood() {
   auto& eaten = EatenScratch();
   eaten.clear();
   for (int k = 0; k < tmpEatReg.count; ++k) {
-    for (int id : map.foods[tmpEatReg.ids[k]]) {
-      SnakeFood* food = map.mapFood.Find(id);
-      // Food listed in two regions is met twice; the second time it is already gone.
-      if (!food || food->isBeEat) continue;
-      const float dx = food->position.x - h.x, dy = food->position.y - h.y;
-      if (std::sqrt(dx * dx + dy * dy) < w + food->radius) {
-        map.mapFood.Remove(id);
-        food->OnBeEat(*head, isCharacter);
-        EatScore(*food);
-        eaten.push_back(food);
+    map.ForEachFood(tmpEatReg.ids[k], [&](SnakeFood& food) {
+      // Food listed in two regions is met twice; the second time it is already eaten.
+      if (food.isBeEat) return false;
+      const float dx = food.position.x - h.x, dy = food.position.y - h.y;
+      if (std::sqrt(dx * dx + dy * dy) < w + food.radius) {
+        map.mapFood.Remove(food.entityId);
+        food.OnBeEat(*head, isCharacter);
+        EatScore(food);
+        eaten.push_back(&food);
       }
-    }
+      return false;
+    });
   }
   if (!eaten.empty()) map.RemoveFoodListFromRegion(eaten);
 }

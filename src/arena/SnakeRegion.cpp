@@ -20,7 +20,7 @@ namespace {
 std::vector<SnakeFood*>& TimeoutScratch() {
   static std::vector<SnakeFood*> list = [] {
     std::vector<SnakeFood*> v;
-    v.reserve(64);
+    v.reserve(256);
     return v;
   }();
   return list;
@@ -29,10 +29,11 @@ std::vector<SnakeFood*>& TimeoutScratch() {
 
 SnakeRegion::SnakeRegion(std::string name_, int index_, IRegionView* render_)
     : name(std::move(name_)), index(index_), centre(SnakeMap::RegionCentre(index_)), render(render_) {
-  foods.reserve(32);
-  bodies.reserve(64);
-  tmpList.reserve(64);
-  beEatList.reserve(32);
+  // Room for a region holding a giant's remains, so play does not grow these lists.
+  foods.reserve(256);
+  bodies.reserve(512);
+  tmpList.reserve(512);
+  beEatList.reserve(64);
 }
 
 void SnakeRegion::SetBorder(int code) {

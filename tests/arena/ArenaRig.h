@@ -112,6 +112,9 @@ class ArenaRig : public RecordingHost {
     if (map.regions.empty()) map.Init(nullptr);
     if (SnakeObj::GrowUpNutrition.empty()) SnakeObj::InitGrowUp();
     if (SnakeItems::items.empty()) SnakeItems::ReadConfig();
+    // Pools filled up front as the game does at boot, so play itself does not allocate.
+    SnakeObj::WarmPool(64, 512);
+    SnakeFood::WarmPool(4096);
     SnakeObj::Index = 1;
     SnakeFood::Index = 1;
     SnakeObj::OriginalSubScore = mold == PlayMold::Battle ? 30 : 20;
