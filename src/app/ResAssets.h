@@ -5,7 +5,7 @@
 #include "engine/core/Template.h"
 
 namespace engine {
-struct AudioClip;
+class AudioClip;
 }
 
 class ResAssets : public engine::Component {

@@ -6,6 +6,7 @@
 #include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ constexpr double kTimeEpsilon = 1e-6;
 MainLoop::MainLoop(Platform& platform, Scene& scene, MainLoopOptions options)
     : platform_(platform), scene_(scene), opt_(std::move(options)) {
   quitRequested_ = false;
+  // Tweens step inside the scene's frame, between Update and LateUpdate.
+  Tweens::Install(scene_);
 }
 
 int MainLoop::Run() {

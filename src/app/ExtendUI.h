@@ -1,0 +1,22 @@
+#pragma once
+// UI shortcuts: the animated coin counter and layout size helpers.
+
+#include <string>
+
+namespace engine {
+class Component;
+class Text;
+class Tween;
+}  // namespace engine
+
+class ExtendUI {
+ public:
+  /// Counts the label from `start` to `last` over `duration` seconds of real time, showing
+  /// coin formatting; a running count on the same label is stopped first.
+  static engine::Tween* AnimScore(engine::Text* lbl, int start, int last, float duration);
+  static void SetText(engine::Text* ui, const std::string& text);
+  /// Height of the component's layout rectangle (0 without one).
+  static float GetHeight(const engine::Component* c);
+  /// Sets the layout width, keeping the current height.
+  static void SetWidth(engine::Component* c, float x);
+};
