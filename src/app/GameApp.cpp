@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
+#include "app/Toast.h"
+#include "bridge/KestrelBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
+#include "engine/loc/Localization.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -24,9 +27,13 @@ void GameApp::Awake() {
 void GameApp::OnStart() {
   GameAppBase::OnStart();
   Tweens::SetCapacity(1000, 200);
+  KestrelBridge::InitSdk();
 }
 
-void GameApp::ExitGame() {}
+void GameApp::ExitGame() {
+  ToastUtil::Cancel();
+  KestrelBridge::AppGameExit();
+}
 
 std::string GameApp::GetLangText(const std::string& text, const std::string& value1) {
   std::string out = text;
@@ -48,7 +55,7 @@ std::string GameApp::GetLangText(const std::string& text, const std::string& val
   return out;
 }
 
-void GameApp::SetLanguage(const std::string&) {}
+void GameApp::SetLanguage(const std::string& language) { Localization::TrySetLanguage(language); }
 
 void GameApp::Destroy(SceneObject* obj) {
   // The scene's destroy leaves the parent's child list at once, which code that counts
