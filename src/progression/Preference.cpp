@@ -47,9 +47,7 @@ int64_t Preference::GetLong(const std::string& key, int64_t def) {
   return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-void Preference::PutLong(const std::string& key, int64_t value) {
-  PutString(key, std::to_string(value));
-}
+void Preference::PutLong(const std::string& key, int64_t value) { PutString(key, std::to_string(value)); }
 
 namespace {
 float Volume(const char* key, float def) {

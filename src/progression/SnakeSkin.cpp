@@ -60,8 +60,7 @@ SnakeSkin SnakeSkin::FromStored(const std::string& text) {
   // Only ToJson writes this key, so anything else means the stored text was damaged.
   auto j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object()) {
-    engine::Log::Error("stored look is not a JSON object; using the default look: " +
-                       text.substr(0, 80));
+    engine::Log::Error("stored look is not a JSON object; using the default look: " + text.substr(0, 80));
     return Default();
   }
   return FromJson(j);

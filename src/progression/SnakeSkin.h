@@ -2,10 +2,9 @@
 // One snake look: eye and mouth picture indexes, a colour pattern and the body node list,
 // with the JSON form stored under "Character".
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 class SnakeSkin {
  public:

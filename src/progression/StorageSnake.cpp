@@ -12,8 +12,8 @@ namespace {
 // The power-up bottles by FoodId value, from BotMagnetic (16) on; their names end the
 // upgrade-level keys.
 constexpr int kFirstBottle = static_cast<int>(FoodId::BotMagnetic);
-constexpr const char* kBottleNames[] = {"BotMagnetic", "BotMultiply5", "BotRadar",
-                                        "BotAccelerate", "BotAgility", "BotEnlarge"};
+constexpr const char* kBottleNames[] = {"BotMagnetic",   "BotMultiply5", "BotRadar",
+                                        "BotAccelerate", "BotAgility",   "BotEnlarge"};
 constexpr int kBottleCount = int(std::size(kBottleNames));
 }  // namespace
 
@@ -23,15 +23,11 @@ std::string StorageSnake::BotLvlKey(FoodId bottle) {
   return std::string("BotLvl") + kBottleNames[i];
 }
 
-std::string StorageSnake::TaskItemKey(int taskId) {
-  return "TaskItem_" + std::to_string(taskId);
-}
+std::string StorageSnake::TaskItemKey(int taskId) { return "TaskItem_" + std::to_string(taskId); }
 
 std::string StorageSnake::WheelTapKey(int day) { return "WheelTap" + std::to_string(day); }
 
-std::string StorageSnake::ReadyPropKey(int index) {
-  return "KeyReadyProp" + std::to_string(index);
-}
+std::string StorageSnake::ReadyPropKey(int index) { return "KeyReadyProp" + std::to_string(index); }
 
 int StorageSnake::GetCoin() { return GetInt(kCoin, 0); }
 int StorageSnake::AddCoin(int delta) { return AddInt(kCoin, delta); }
@@ -55,8 +51,7 @@ int StorageSnake::GetPlayNum(int def) { return GetInt(kPlayNum, def); }
 void StorageSnake::SetMaxScore(int score) {
   if (GetInt(kMaxScore, 0) >= score) return;
   // Upload first: the leaderboard then hears of each new best exactly once.
-  KestrelPlatBridge::KestrelBridge::SocialRankUpload(
-      KestrelPlatBridge::BridgeSettings::Get().rankKey, score);
+  KestrelPlatBridge::KestrelBridge::SocialRankUpload(KestrelPlatBridge::BridgeSettings::Get().rankKey, score);
   PutInt(kMaxScore, score);
 }
 int StorageSnake::GetMaxScore(int def) { return GetInt(kMaxScore, def); }
@@ -76,9 +71,7 @@ std::string StorageSnake::SetNick(const std::string& nick) {
   PutString(kOwnNick, nick);
   return nick;
 }
-std::string StorageSnake::GetNick() {
-  return GetString(kOwnNick, engine::DeviceInfo::ModelName());
-}
+std::string StorageSnake::GetNick() { return GetString(kOwnNick, engine::DeviceInfo::ModelName()); }
 
 void StorageSnake::SetOptInterface(bool on) { PutBool(kOptInterface, on); }
 bool StorageSnake::GetOptInterface(bool def) { return GetBool(kOptInterface, def); }
@@ -131,9 +124,7 @@ int64_t StorageSnake::GetRateTip() { return GetLong(kRateTip, 0); }
 
 void StorageSnake::SetTaskDay(int day) { PutInt(kTaskDay, day); }
 int StorageSnake::GetTaskDay() { return GetInt(kTaskDay, 0); }
-void StorageSnake::SetTaskItem(int taskId, const std::string& json) {
-  PutString(TaskItemKey(taskId), json);
-}
+void StorageSnake::SetTaskItem(int taskId, const std::string& json) { PutString(TaskItemKey(taskId), json); }
 std::string StorageSnake::GetTaskItem(int taskId) { return GetString(TaskItemKey(taskId), "{}"); }
 
 void StorageSnake::ClearKeys() { PutInt(kTumblerKeys, 0); }

@@ -99,8 +99,7 @@ TEST(StoreKill, AnAcknowledgedCoinCountSurvivesSigkill) {
     // At most the one write in flight at the kill is on disk beyond the last acknowledged.
     EXPECT_LE(stored, last + 1) << "trial " << t;
   }
-  std::printf("kill test: %d trials, %d killed while writing, %d losses\n", trials,
-              killedMidRun, losses);
+  std::printf("kill test: %d trials, %d killed while writing, %d losses\n", trials, killedMidRun, losses);
   EXPECT_EQ(losses, 0);
   EXPECT_GT(killedMidRun, trials / 2) << "too few kills landed while the child was writing";
   EXPECT_TRUE(NothingMovedAside(dir.path()));
@@ -115,8 +114,7 @@ TEST(StoreKill, ASpendAndGrantIsNeverHalfDone) {
   }
   // Where the child is, readable after the kill: 1 between the spend and the grant.
   auto* phase = static_cast<std::atomic<int>*>(
-      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-           -1, 0));
+      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(phase, MAP_FAILED);
   Rng rng(99);
   const int trials = Trials();

@@ -93,8 +93,7 @@ TEST_P(StoreCorruptFile, IsMovedAsideAndAFreshStoreWorks) {
   std::vector<std::string> aside;
   for (const auto& e : fs::directory_iterator(dir.path())) {
     std::string n = e.path().filename().string();
-    if (n.rfind("store.sqlite.corrupt-", 0) == 0 && n.find("-wal") == std::string::npos)
-      aside.push_back(n);
+    if (n.rfind("store.sqlite.corrupt-", 0) == 0 && n.find("-wal") == std::string::npos) aside.push_back(n);
   }
   ASSERT_EQ(aside.size(), 1u);
   const std::string stamp = aside[0].substr(std::strlen("store.sqlite.corrupt-"));
@@ -110,30 +109,33 @@ TEST_P(StoreCorruptFile, IsMovedAsideAndAFreshStoreWorks) {
   EXPECT_EQ(SqliteStore::Open(dir.path())->GetInt("Coin"), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damages, StoreCorruptFile,
-    ::testing::Values(
-        Damage{"RandomBytes",
-               [](const TempDir&) {
-                 Rng rng(77);
-                 std::string b(8192, '\0');
-                 for (char& c : b) c = char(rng.Next());
-                 return b;
-               }},
-        Damage{"TextFile", [](const TempDir&) { return std::string("Coin=120\nOwnNick=Viper\n"); }},
-        Damage{"TruncatedDatabase",
-               [](const TempDir& dir) {
-                 std::string db = MakeDatabase(dir);
-                 return db.substr(0, db.size() / 2);
-               }},
-        Damage{"DatabaseWithScrambledPages",
-               [](const TempDir& dir) {
-                 std::string db = MakeDatabase(dir);
-                 // Keep the header page, overwrite the b-tree pages after it.
-                 for (size_t i = 4096; i < db.size(); i += 7) db[i] = char(0xA5);
-                 return db;
-               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damages, StoreCorruptFile,
+                         ::testing::Values(Damage{"RandomBytes",
+                                                  [](const TempDir&) {
+                                                    Rng rng(77);
+                                                    std::string b(8192, '\0');
+                                                    for (char& c : b) c = char(rng.Next());
+                                                    return b;
+                                                  }},
+                                           Damage{"TextFile",
+                                                  [](const TempDir&) {
+                                                    return std::string("Coin=120\nOwnNick=Viper\n");
+                                                  }},
+                                           Damage{"TruncatedDatabase",
+                                                  [](const TempDir& dir) {
+                                                    std::string db = MakeDatabase(dir);
+                                                    return db.substr(0, db.size() / 2);
+                                                  }},
+                                           Damage{"DatabaseWithScrambledPages",
+                                                  [](const TempDir& dir) {
+                                                    std::string db = MakeDatabase(dir);
+                                                    // Keep the header page, overwrite the b-tree pages after
+                                                    // it.
+                                                    for (size_t i = 4096; i < db.size(); i += 7)
+                                                      db[i] = char(0xA5);
+                                                    return db;
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreCorruptFile, ASecondDamagedFileDoesNotReplaceTheFirst) {
   TempDir dir;
@@ -151,8 +153,7 @@ TEST(StoreCorruptFile, ASecondDamagedFileDoesNotReplaceTheFirst) {
 void SetFileSchemaVersion(const std::string& path, uint32_t version) {
   std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
   f.seekp(60);
-  const char bytes[4] = {char(version >> 24), char(version >> 16), char(version >> 8),
-                         char(version)};
+  const char bytes[4] = {char(version >> 24), char(version >> 16), char(version >> 8), char(version)};
   f.write(bytes, 4);
 }
 

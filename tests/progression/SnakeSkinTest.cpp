@@ -28,8 +28,7 @@ void ExpectDefaultLook(const SnakeSkin& s) {
 }
 
 TEST(SnakeSkin, ToJsonWritesTheMembersInOrder) {
-  EXPECT_EQ(Look(3, 1, {4, 7}).ToJson(),
-            R"({"level":0,"eye":3,"mouth":1,"colors":[4,7],"nodes":["Skin1"]})");
+  EXPECT_EQ(Look(3, 1, {4, 7}).ToJson(), R"({"level":0,"eye":3,"mouth":1,"colors":[4,7],"nodes":["Skin1"]})");
   EXPECT_EQ(Look(0, 0, {}).ToJson(), R"({"level":0,"eye":0,"mouth":0,"colors":[],"nodes":["Skin1"]})");
 }
 
@@ -83,8 +82,8 @@ TEST(SnakeSkin, ShortStoredTextMeansNoLookChosen) {
 }
 
 TEST(SnakeSkin, MalformedStoredTextGivesTheDefaultLookAndIsLogged) {
-  for (const char* text : {R"({"eye":3,)", "not json at all", "[1,2,3,4]", "123456",
-                           R"("a string")", "\xff\xfe\xfd\xfc\xfb\xfa"}) {
+  for (const char* text : {R"({"eye":3,)", "not json at all", "[1,2,3,4]", "123456", R"("a string")",
+                           "\xff\xfe\xfd\xfc\xfb\xfa"}) {
     SCOPED_TRACE(text);
     testing_support::LogCapture log;
     ExpectDefaultLook(SnakeSkin::FromStored(text));

@@ -30,9 +30,9 @@ struct KeyRow {
   std::string key;
   Kind kind;
   std::function<std::string()> read;  // the game's reading of the key
-  std::string fresh;                   // what a fresh install reads
-  std::function<void()> write;         // the game's writing of the key (none: owned elsewhere)
-  std::string written;                 // what the reading gives afterwards
+  std::string fresh;                  // what a fresh install reads
+  std::function<void()> write;        // the game's writing of the key (none: owned elsewhere)
+  std::string written;                // what the reading gives afterwards
 };
 
 // The raw store holds the key under exactly the type the table gives.
@@ -45,14 +45,20 @@ void ExpectStoredAs(const std::string& key, Kind kind) {
   bool isFloat = Prefs::GetFloat(key, kNoFloat) != kNoFloat;
   bool isText = Prefs::GetString(key, kNoText) != kNoText;
   switch (kind) {
-    case Kind::Int: EXPECT_TRUE(isInt && !isFloat && !isText) << key; break;
+    case Kind::Int:
+      EXPECT_TRUE(isInt && !isFloat && !isText) << key;
+      break;
     case Kind::Bool: {
       int v = Prefs::GetInt(key, kNoInt);
       EXPECT_TRUE(v == 0 || v == 1) << key;
       break;
     }
-    case Kind::Float: EXPECT_TRUE(isFloat && !isInt && !isText) << key; break;
-    case Kind::String: EXPECT_TRUE(isText && !isInt && !isFloat) << key; break;
+    case Kind::Float:
+      EXPECT_TRUE(isFloat && !isInt && !isText) << key;
+      break;
+    case Kind::String:
+      EXPECT_TRUE(isText && !isInt && !isFloat) << key;
+      break;
     case Kind::Long: {
       ASSERT_TRUE(isText && !isInt) << key;
       std::string t = Prefs::GetString(key);
@@ -66,22 +72,16 @@ std::vector<KeyRow> KeyTable() {
   const FoodId mag = FoodId::BotMagnetic, enl = FoodId::BotEnlarge;
   return {
       {"Coin", Kind::Int, [] { return Str(S::GetCoin()); }, "0", [] { S::AddCoin(25); }, "25"},
-      {"SnakeNoAd", Kind::Bool, [] { return Str(S::GetNoAd()); }, "false", [] { S::SetNoAd(); },
-       "true"},
-      {"MaxSurvival", Kind::Int, [] { return Str(S::GetMaxSurvival(0)); }, "0",
-       [] { S::SetMaxSurvival(90); }, "90"},
-      {"PlayTime", Kind::Int, [] { return Str(S::GetPlayTime(0)); }, "0",
-       [] { S::AddPlayTime(120); }, "120"},
-      {"PlayNum", Kind::Int, [] { return Str(S::GetPlayNum(0)); }, "0", [] { S::AddPlayNum(1); },
-       "1"},
-      {"MaxScore", Kind::Int, [] { return Str(S::GetMaxScore(0)); }, "0",
-       [] { S::SetMaxScore(500); }, "500"},
-      {"GameExp", Kind::Int, [] { return Str(S::GetGameExp(0)); }, "0", [] { S::AddGameExp(40); },
-       "40"},
-      {"Killers", Kind::Int, [] { return Str(S::GetKillers(0)); }, "0", [] { S::AddKillers(1); },
-       "1"},
-      {"OwnNick", Kind::String, [] { return S::GetNick(); }, FreshStore::kModel,
-       [] { S::SetNick("Viper"); }, "Viper"},
+      {"SnakeNoAd", Kind::Bool, [] { return Str(S::GetNoAd()); }, "false", [] { S::SetNoAd(); }, "true"},
+      {"MaxSurvival", Kind::Int, [] { return Str(S::GetMaxSurvival(0)); }, "0", [] { S::SetMaxSurvival(90); },
+       "90"},
+      {"PlayTime", Kind::Int, [] { return Str(S::GetPlayTime(0)); }, "0", [] { S::AddPlayTime(120); }, "120"},
+      {"PlayNum", Kind::Int, [] { return Str(S::GetPlayNum(0)); }, "0", [] { S::AddPlayNum(1); }, "1"},
+      {"MaxScore", Kind::Int, [] { return Str(S::GetMaxScore(0)); }, "0", [] { S::SetMaxScore(500); }, "500"},
+      {"GameExp", Kind::Int, [] { return Str(S::GetGameExp(0)); }, "0", [] { S::AddGameExp(40); }, "40"},
+      {"Killers", Kind::Int, [] { return Str(S::GetKillers(0)); }, "0", [] { S::AddKillers(1); }, "1"},
+      {"OwnNick", Kind::String, [] { return S::GetNick(); }, FreshStore::kModel, [] { S::SetNick("Viper"); },
+       "Viper"},
       {"OptInterface", Kind::Bool, [] { return Str(S::GetOptInterface(true)); }, "true",
        [] { S::SetOptInterface(false); }, "false"},
       {"OptOverlay", Kind::Bool, [] { return Str(S::GetOptOverlay(true)); }, "true",
@@ -89,50 +89,44 @@ std::vector<KeyRow> KeyTable() {
       {"OptJoystick", Kind::Bool, [] { return Str(S::GetOptJoystick(true)); }, "true",
        [] { S::SetOptJoystick(false); }, "false"},
       {"OptBG", Kind::Int, [] { return Str(S::GetOptBG(0)); }, "0", [] { S::SetOptBG(3); }, "3"},
-      {"OptFace", Kind::Int, [] { return Str(S::GetOptFace(0)); }, "0", [] { S::SetOptFace(2); },
-       "2"},
+      {"OptFace", Kind::Int, [] { return Str(S::GetOptFace(0)); }, "0", [] { S::SetOptFace(2); }, "2"},
       {"Character", Kind::String, [] { return S::GetCharacter(); }, "{}",
        [] { S::SetCharacter(R"({"eye":3})"); }, R"({"eye":3})"},
       {"BotLvlBotMagnetic", Kind::Int, [=] { return Str(S::GetBotLvl(mag, 0)); }, "0",
        [=] { S::AddBotLvl(mag); }, "1"},
       {"BotLvlBotEnlarge", Kind::Int, [=] { return Str(S::GetBotLvl(enl, 0)); }, "0",
        [=] { S::AddBotLvl(enl); }, "1"},
-      {"SignInDay", Kind::Int, [] { return Str(S::GetSignInDay()); }, "0",
-       [] { S::SetSignInDay(20240131); }, "20240131"},
+      {"SignInDay", Kind::Int, [] { return Str(S::GetSignInDay()); }, "0", [] { S::SetSignInDay(20240131); },
+       "20240131"},
       {"SignInTime", Kind::Long, [] { return Str(S::GetSignInTime()); }, "0",
        [] { S::SetSignInTime(1706659200000); }, "1706659200000"},
-      {"SignInIndex", Kind::Int, [] { return Str(S::GetSignInIndex()); }, "0",
-       [] { S::SetSignInIndex(4); }, "4"},
-      {"RateStar", Kind::Bool, [] { return Str(S::GetRateStar()); }, "false",
-       [] { S::SetRateStar(); }, "true"},
-      {"RateTip", Kind::Long, [] { return Str(S::GetRateTip()); }, "0",
-       [] { S::SetRateTip(1706659200999); }, "1706659200999"},
-      {"TaskDay", Kind::Int, [] { return Str(S::GetTaskDay()); }, "0",
-       [] { S::SetTaskDay(20240131); }, "20240131"},
+      {"SignInIndex", Kind::Int, [] { return Str(S::GetSignInIndex()); }, "0", [] { S::SetSignInIndex(4); },
+       "4"},
+      {"RateStar", Kind::Bool, [] { return Str(S::GetRateStar()); }, "false", [] { S::SetRateStar(); },
+       "true"},
+      {"RateTip", Kind::Long, [] { return Str(S::GetRateTip()); }, "0", [] { S::SetRateTip(1706659200999); },
+       "1706659200999"},
+      {"TaskDay", Kind::Int, [] { return Str(S::GetTaskDay()); }, "0", [] { S::SetTaskDay(20240131); },
+       "20240131"},
       {"TaskItem_3", Kind::String, [] { return S::GetTaskItem(3); }, "{}",
        [] { S::SetTaskItem(3, R"({"id":3})"); }, R"({"id":3})"},
-      {"TumblerKeys", Kind::Int, [] { return Str(S::GetKeys()); }, "0", [] { S::ClearKeys(); },
-       "0"},
+      {"TumblerKeys", Kind::Int, [] { return Str(S::GetKeys()); }, "0", [] { S::ClearKeys(); }, "0"},
       {"WheelTap20240131", Kind::Int, [] { return Str(S::GetWheelTap(20240131)); }, "0",
        [] { S::SetWheelTap(20240131); }, "1"},
-      {"MusicVol", Kind::Float, [] { return Str(S::GetMusicVol(1)); }, "1",
-       [] { S::SetMusicVol(0.2f); }, "0.2"},
-      {"SoundVol", Kind::Float, [] { return Str(S::GetSoundVol(1)); }, "1",
-       [] { S::SetSoundVol(0.f); }, "0"},
+      {"MusicVol", Kind::Float, [] { return Str(S::GetMusicVol(1)); }, "1", [] { S::SetMusicVol(0.2f); },
+       "0.2"},
+      {"SoundVol", Kind::Float, [] { return Str(S::GetSoundVol(1)); }, "1", [] { S::SetSoundVol(0.f); }, "0"},
       // Keys other screens read and write directly, with the defaults they read them with.
-      {"SnakeWheelNum", Kind::Int,
-       [] { return Str(S::GetInt(S::kSnakeWheelNum, S::kSnakeWheelNumDefault)); }, "1",
-       [] { S::PutInt(S::kSnakeWheelNum, 0); }, "0"},
-      {"KeyReadyProp0", Kind::Int,
-       [] { return Str(S::GetInt(S::ReadyPropKey(0), S::kReadyPropInitial)); }, "2",
-       [] { S::PutInt(S::ReadyPropKey(0), 1); }, "1"},
-      {"KeyReadyProp2", Kind::Int,
-       [] { return Str(S::GetInt(S::ReadyPropKey(2), S::kReadyPropInitial)); }, "2",
-       [] { S::PutInt(S::ReadyPropKey(2), 5); }, "5"},
+      {"SnakeWheelNum", Kind::Int, [] { return Str(S::GetInt(S::kSnakeWheelNum, S::kSnakeWheelNumDefault)); },
+       "1", [] { S::PutInt(S::kSnakeWheelNum, 0); }, "0"},
+      {"KeyReadyProp0", Kind::Int, [] { return Str(S::GetInt(S::ReadyPropKey(0), S::kReadyPropInitial)); },
+       "2", [] { S::PutInt(S::ReadyPropKey(0), 1); }, "1"},
+      {"KeyReadyProp2", Kind::Int, [] { return Str(S::GetInt(S::ReadyPropKey(2), S::kReadyPropInitial)); },
+       "2", [] { S::PutInt(S::ReadyPropKey(2), 5); }, "5"},
       {"KeyGiftPkgId", Kind::Int, [] { return Str(S::GetInt(S::kKeyGiftPkgId, 0)); }, "0",
        [] { S::PutInt(S::kKeyGiftPkgId, 2); }, "2"},
-      {"KeyGiftPkgOpen", Kind::Int, [] { return Str(S::GetBool(S::kKeyGiftPkgOpen, false)); },
-       "false", [] { S::PutInt(S::kKeyGiftPkgOpen, 1); }, "true"},
+      {"KeyGiftPkgOpen", Kind::Int, [] { return Str(S::GetBool(S::kKeyGiftPkgOpen, false)); }, "false",
+       [] { S::PutInt(S::kKeyGiftPkgOpen, 1); }, "true"},
       {"KeyNextPopTurn", Kind::Int,
        [] { return Str(S::GetInt(S::kKeyNextPopTurn, S::kKeyNextPopTurnDefault)); }, "7",
        [] { S::PutInt(S::kKeyNextPopTurn, 14); }, "14"},

@@ -14,9 +14,7 @@ T MemoryStore::Get(const std::string& key, const T& def) const {
 
 int MemoryStore::GetInt(const std::string& key, int def) { return Get(key, def); }
 float MemoryStore::GetFloat(const std::string& key, float def) { return Get(key, def); }
-std::string MemoryStore::GetString(const std::string& key, const std::string& def) {
-  return Get(key, def);
-}
+std::string MemoryStore::GetString(const std::string& key, const std::string& def) { return Get(key, def); }
 
 void MemoryStore::Begin() { scopes_.push_back(values_); }
 

@@ -82,10 +82,8 @@ std::map<std::string, MemoryStore::Value> ReadAll(const std::string& path) {
   sqlite3* db = nullptr;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) !=
-          SQLITE_OK) {
-    Log::Error(std::string("store: cannot read the newer store's values: ") +
-               sqlite3_errmsg(db));
+      sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK) {
+    Log::Error(std::string("store: cannot read the newer store's values: ") + sqlite3_errmsg(db));
     sqlite3_close_v2(db);
     return values;
   }
@@ -94,16 +92,20 @@ std::map<std::string, MemoryStore::Value> ReadAll(const std::string& path) {
     if (!k) continue;
     std::string key(reinterpret_cast<const char*>(k), sqlite3_column_bytes(st, 0));
     switch (sqlite3_column_int(st, 1)) {
-      case kInt: values[key] = sqlite3_column_int(st, 2); break;
-      case kFloat: values[key] = static_cast<float>(sqlite3_column_double(st, 2)); break;
+      case kInt:
+        values[key] = sqlite3_column_int(st, 2);
+        break;
+      case kFloat:
+        values[key] = static_cast<float>(sqlite3_column_double(st, 2));
+        break;
       case kString: {
         const unsigned char* t = sqlite3_column_text(st, 2);
-        values[key] = t ? std::string(reinterpret_cast<const char*>(t),
-                                      sqlite3_column_bytes(st, 2))
-                        : std::string();
+        values[key] =
+            t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 2)) : std::string();
         break;
       }
-      default: break;  // a type this build does not know
+      default:
+        break;  // a type this build does not know
     }
   }
   sqlite3_finalize(st);
@@ -132,10 +134,10 @@ std::string FileUri(const std::string& path, const char* query) {
 OpenResult TryOpen(const std::string& path, bool inspectOnly = false) {
   OpenResult r;
   sqlite3* db = nullptr;
-  int rc = inspectOnly ? sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db,
-                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                       : sqlite3_open_v2(path.c_str(), &db,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = inspectOnly
+               ? sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+               : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](OpenResult::Kind kind, std::string reason) {
     sqlite3_close_v2(db);
     r.kind = kind;
@@ -148,13 +150,9 @@ OpenResult TryOpen(const std::string& path, bool inspectOnly = false) {
 
   // The first read of the file tells a database from anything else.
   std::optional<std::string> version = PragmaText(db, "PRAGMA user_version", rc);
-  if (!version)
-    return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed,
-                sqlite3_errmsg(db));
+  if (!version) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
   std::optional<std::string> check = PragmaText(db, "PRAGMA integrity_check(1)", rc);
-  if (!check)
-    return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed,
-                sqlite3_errmsg(db));
+  if (!check) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
   if (*check != "ok") return fail(OpenResult::Corrupt, "integrity check: " + *check);
 
   int fileVersion = std::atoi(version->c_str());
@@ -170,8 +168,7 @@ OpenResult TryOpen(const std::string& path, bool inspectOnly = false) {
   std::string error;
   std::optional<std::string> mode = PragmaText(db, "PRAGMA journal_mode=WAL", rc);
   if (!mode) return fail(OpenResult::Failed, sqlite3_errmsg(db));
-  if (*mode != "wal")
-    Log::Warn("store: WAL journal not available here (journal mode " + *mode + ")");
+  if (*mode != "wal") Log::Warn("store: WAL journal not available here (journal mode " + *mode + ")");
   if (!ExecOn(db, "PRAGMA synchronous=FULL", error)) return fail(OpenResult::Failed, error);
   if (fileVersion < SqliteStore::kSchemaVersion) {
     std::string setup =
@@ -229,8 +226,7 @@ struct SqliteStore::Statements {
 std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return MemorySession("the data directory " + dir + " is missing");
-  if (access(dir.c_str(), W_OK) != 0)
-    return MemorySession("the data directory " + dir + " is not writable");
+  if (access(dir.c_str(), W_OK) != 0) return MemorySession("the data directory " + dir + " is not writable");
 
   std::string path = dir + "/" + kFileName;
   // Look at an existing file before anything touches its journal; then open it for real,
@@ -264,8 +260,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
       {&st->del, "DELETE FROM kv WHERE key = ?1"},
   };
   for (auto [slot, text] : sql) {
-    if (sqlite3_prepare_v3(r.db, text, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v3(r.db, text, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr) != SQLITE_OK) {
       std::string why = sqlite3_errmsg(r.db);
       st.reset();
       sqlite3_close_v2(r.db);
@@ -275,8 +270,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
   return std::unique_ptr<KeyValueStore>(new SqliteStore(r.db, std::move(st)));
 }
 
-SqliteStore::SqliteStore(sqlite3* db, std::unique_ptr<Statements> st)
-    : db_(db), st_(std::move(st)) {}
+SqliteStore::SqliteStore(sqlite3* db, std::unique_ptr<Statements> st) : db_(db), st_(std::move(st)) {}
 
 SqliteStore::~SqliteStore() {
   // A scope still open here never committed; closing the connection rolls it back.
@@ -325,8 +319,7 @@ void SqliteStore::Put(const std::string& key, int type, Bind bind) {
   sqlite3_bind_int(s, 2, type);
   bind(s);
   // Outside a scope this statement is its own transaction: on disk when step returns.
-  if (sqlite3_step(s) != SQLITE_DONE)
-    Log::Error("store: writing " + key + " failed: " + sqlite3_errmsg(db_));
+  if (sqlite3_step(s) != SQLITE_DONE) Log::Error("store: writing " + key + " failed: " + sqlite3_errmsg(db_));
   sqlite3_reset(s);
 }
 
@@ -339,9 +332,8 @@ void SqliteStore::SetFloat(const std::string& key, float value) {
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
-  Put(key, kString, [&value](sqlite3_stmt* s) {
-    sqlite3_bind_text(s, 3, value.data(), int(value.size()), SQLITE_STATIC);
-  });
+  Put(key, kString,
+      [&value](sqlite3_stmt* s) { sqlite3_bind_text(s, 3, value.data(), int(value.size()), SQLITE_STATIC); });
 }
 
 bool SqliteStore::HasKey(const std::string& key) {
