@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -137,6 +139,51 @@ TEST_F(MixerTest, OutputRateResamples) {
   VoiceId v = mixer.Play(Ramp(1000), {});
   RenderLast(100);
   EXPECT_NEAR(mixer.Position(v) * kAudioRate, 50.0, 1e-6);
+}
+
+TEST_F(MixerTest, DeviceThreadRendersWhileTheGameStartsAndStopsVoices) {
+  std::atomic<bool> run{true};
+  std::atomic<int> blocks{0};
+  std::thread device([&] {
+    std::vector<float> block(2 * 256);
+    while (run) {
+      mixer.Render(block.data(), 256);
+      for (float s : block) ASSERT_LE(std::fabs(s), 1.0f);
+      ++blocks;
+    }
+  });
+  std::vector<VoiceId> ids;
+  for (int i = 0; i < 2000; ++i) {
+    ids.push_back(mixer.Play(Constant(0.3f, 64 + i % 500), {0.5f, 1.0f + float(i % 3) * 0.5f, i % 7 == 0}));
+    if (i % 5 == 0) mixer.Stop(ids[size_t(i / 2)]);
+    mixer.SetVolume(ids[size_t(i / 3)], 0.2f);
+  }
+  mixer.StopAll();
+  while (blocks < 50) std::this_thread::yield();
+  const int before = blocks;
+  while (blocks < before + 3) std::this_thread::yield();  // the stops' fades have run out
+  run = false;
+  device.join();
+  EXPECT_EQ(mixer.PlayingCount(), 0);
+}
+
+TEST(ClipRegistry, PrepareMakesTheSamplesOnAWorkerAndTheFirstPlayTakesThem) {
+  std::atomic<int> made{0};
+  AudioClip clip("prepared", 1, [&] {
+    ++made;
+    PcmBuffer p;
+    p.samples.assign(1000, 0.5f);
+    return p;
+  });
+  clip.Prepare();
+  clip.Prepare();  // a second ask while making changes nothing
+  auto pcm = clip.LoadAudioData();
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->frames(), 1000);
+  EXPECT_EQ(made, 1);
+  clip.Prepare();  // loaded already
+  EXPECT_EQ(clip.LoadAudioData(), pcm);
+  EXPECT_EQ(made, 1);
 }
 
 TEST(ClipRegistry, FindsByNameKeepsTheFirstAndLoadsGeneratorsLazily) {
