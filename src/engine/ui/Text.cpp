@@ -80,7 +80,9 @@ void Text::BreakLines(Renderer& r, int px, int wrapPx, std::vector<std::string>&
     while (start <= line.size()) {
       size_t sp = line.find(' ', start);
       std::string word = line.substr(start, sp == std::string::npos ? std::string::npos : sp - start);
-      std::string candidate = current.empty() ? word : current + " " + word;
+      std::string candidate = current;
+      if (!candidate.empty()) candidate += ' ';
+      candidate += word;
       if (current.empty() || r.MeasureText(candidate, px, bold).x <= wrapPx) {
         current = std::move(candidate);
       } else {
