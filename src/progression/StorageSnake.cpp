@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/DateUtil.h"
 #include "bridge/BridgeSettings.h"
 #include "bridge/KestrelBridge.h"
 #include "engine/core/Log.h"
@@ -130,5 +131,5 @@ std::string StorageSnake::GetTaskItem(int taskId) { return GetString(TaskItemKey
 void StorageSnake::ClearKeys() { PutInt(kTumblerKeys, 0); }
 int StorageSnake::GetKeys() { return GetInt(kTumblerKeys, 0); }
 
-int StorageSnake::GetWheelTap(int day) { return GetInt(WheelTapKey(day), 0); }
-void StorageSnake::SetWheelTap(int day) { AddInt(WheelTapKey(day), 1); }
+int StorageSnake::GetWheelTap() { return GetInt(WheelTapKey(DateUtil::GetCurrDayInt()), 0); }
+void StorageSnake::SetWheelTap() { AddInt(WheelTapKey(DateUtil::GetCurrDayInt()), 1); }

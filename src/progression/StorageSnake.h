@@ -143,8 +143,8 @@ class StorageSnake : public Preference {
   /// Sets the collected key count to 0 (a gift chest was picked).
   static void ClearKeys();
   static int GetKeys();
-  /// Lucky-wheel spins taken on day (the local date yyyyMMdd); 0 on a new day.
-  static int GetWheelTap(int day);
-  /// Counts one more spin on day.
-  static void SetWheelTap(int day);
+  /// Lucky-wheel spins taken today (DateUtil's local day); a new day starts at 0.
+  static int GetWheelTap();
+  /// Counts one more spin today.
+  static void SetWheelTap();
 };

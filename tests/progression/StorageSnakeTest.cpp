@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "StoreFixture.h"
+#include "engine/core/Time.h"
 #include "progression/StorageSnake.h"
 #include "support/LogCapture.h"
 
@@ -111,8 +113,8 @@ std::vector<KeyRow> KeyTable() {
       {"TaskItem_3", Kind::String, [] { return S::GetTaskItem(3); }, "{}",
        [] { S::SetTaskItem(3, R"({"id":3})"); }, R"({"id":3})"},
       {"TumblerKeys", Kind::Int, [] { return Str(S::GetKeys()); }, "0", [] { S::ClearKeys(); }, "0"},
-      {"WheelTap20240131", Kind::Int, [] { return Str(S::GetWheelTap(20240131)); }, "0",
-       [] { S::SetWheelTap(20240131); }, "1"},
+      {"WheelTap20240131", Kind::Int, [] { return Str(S::GetWheelTap()); }, "0", [] { S::SetWheelTap(); },
+       "1"},
       {"MusicVol", Kind::Float, [] { return Str(S::GetMusicVol(1)); }, "1", [] { S::SetMusicVol(0.2f); },
        "0.2"},
       {"SoundVol", Kind::Float, [] { return Str(S::GetSoundVol(1)); }, "1", [] { S::SetSoundVol(0.f); }, "0"},
@@ -135,7 +137,30 @@ std::vector<KeyRow> KeyTable() {
   };
 }
 
-using StorageSnakeTest = FreshStore;
+// The local instant y-m-d h:mi in milliseconds since 1970.
+long long LocalMillis(int y, int m, int d, int h, int mi) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = m - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = h;
+  tm.tm_min = mi;
+  tm.tm_isdst = -1;
+  return static_cast<long long>(std::mktime(&tm)) * 1000;
+}
+
+// The clock stands at 31 January 2024, 23:59 local time.
+class StorageSnakeTest : public FreshStore {
+ protected:
+  void SetUp() override {
+    FreshStore::SetUp();
+    engine::WallClock::Freeze(LocalMillis(2024, 1, 31, 23, 59));
+  }
+  void TearDown() override {
+    engine::WallClock::Reset();
+    FreshStore::TearDown();
+  }
+};
 
 TEST_F(StorageSnakeTest, EveryKeyHasItsNameTypeAndDefault) {
   for (const KeyRow& row : KeyTable()) {
@@ -222,13 +247,16 @@ TEST_F(StorageSnakeTest, ComposedKeys) {
   EXPECT_EQ(S::ReadyPropKey(0), "KeyReadyProp0");
 }
 
-TEST_F(StorageSnakeTest, WheelSpinsStartAgainOnANewDay) {
-  S::SetWheelTap(20240131);
-  S::SetWheelTap(20240131);
-  S::SetWheelTap(20240131);
-  EXPECT_EQ(S::GetWheelTap(20240131), 3);
-  EXPECT_EQ(S::GetWheelTap(20240201), 0);
+TEST_F(StorageSnakeTest, WheelSpinsStartAgainAfterLocalMidnight) {
+  S::SetWheelTap();
+  S::SetWheelTap();
+  S::SetWheelTap();
+  EXPECT_EQ(S::GetWheelTap(), 3);
+  engine::WallClock::Advance(2 * 60 * 1000);  // 00:01 on 1 February
+  EXPECT_EQ(S::GetWheelTap(), 0);
   EXPECT_EQ(Prefs::GetInt("WheelTap20240131"), 3) << "yesterday's key is left as it was";
+  S::SetWheelTap();
+  EXPECT_EQ(Prefs::GetInt("WheelTap20240201"), 1);
 }
 
 TEST_F(StorageSnakeTest, KeysResetToZero) {
