@@ -33,6 +33,7 @@ class Button : public Component,
   /// Whether tinting is done at all (false: the state changes but colours stay).
   bool colorTint = true;
 
+  /// Shows the starting state at once.
   void Awake() override;
   /// A button hidden while held comes back released (its up never arrives).
   void OnDisable() override;
@@ -41,18 +42,24 @@ class Button : public Component,
 
   /// Adds a click listener; listeners run in the order added.
   void AddListener(std::function<void()> fn) { onClick_.push_back(std::move(fn)); }
+  /// Drops every click listener (a cached dialog re-binding its buttons).
   void RemoveAllListeners() { onClick_.clear(); }
   /// Runs the click listeners as if tapped (ignores interactable, like a scripted click).
   void Invoke();
 
+  /// The button's own interactable flag; setting it shows the disabled or normal state.
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
   /// Own flag and every CanvasGroup above allow interaction, and the button is active.
   bool IsInteractable() const;
+  /// The state shown now.
   State state() const { return state_; }
 
+  /// Press: shows pressed and plays the click sound. Only the first finger on it counts.
   void OnPointerDown(PointerEventData& e) override;
+  /// Release by the pressing finger: back to normal.
   void OnPointerUp(PointerEventData& e) override;
+  /// Down and up on the button by the same finger: runs the listeners.
   void OnPointerClick(PointerEventData& e) override;
 
   /// The class-wide click sound, called when an interactable button is pressed. The sound
@@ -63,6 +70,7 @@ class Button : public Component,
   /// Called on every state change, after the state is set; the default tints the target
   /// graphic. `instant` skips the fade (on start-up and when enabled).
   virtual void OnStateChanged(State s, bool instant);
+  /// The colour of the colour block for a state.
   Color ColorFor(State s) const;
 
  private:

@@ -22,9 +22,11 @@ class Canvas : public Component {
   /// Higher draws later (on top) and is picked first.
   int sortingOrder = 0;
 
+  /// Leaves the registry of canvases.
   ~Canvas() override;
   /// Takes over the object's rectangle (full window, centred pivot) and registers.
   void Awake() override;
+  /// Leaves the registry of canvases (it is drawn no more).
   void OnDestroy() override;
 
   /// Makes an object with a rectangle, a scaler against 1280 x 720 and a canvas.

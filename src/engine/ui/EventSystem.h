@@ -25,6 +25,7 @@ struct InputEvent;
 
 class EventSystem {
  public:
+  /// What happened to a pointer handed to the fallback.
   enum class Phase { Down, Move, Up };
   /// Receives pointers that did not go down over the UI.
   using Fallback = std::function<void(Phase, PointerEventData&)>;
@@ -32,6 +33,7 @@ class EventSystem {
   /// Works on the canvases of `scene`; becomes `current()` and subscribes to Input at the
   /// front, so taps on the UI are taken before the steering sees them.
   explicit EventSystem(Scene& scene);
+  /// Unsubscribes from Input.
   ~EventSystem();
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
@@ -55,11 +57,13 @@ class EventSystem {
   SceneObject* Raycast(Vec2 pixel);
   /// Whether this pointer is down and was taken by the UI (not the fallback).
   bool IsPointerOverUi(int pointerId) const;
+  /// Installs the one listener of pointers off the UI (the steering); empty removes it.
   void SetFallback(Fallback fn) { fallback_ = std::move(fn); }
 
   /// Subscribes to the back key; returns an id for RemoveBackListener. Class-wide: the
   /// screen code subscribes once, whichever event system is feeding.
   static int AddBackListener(std::function<void()> fn);
+  /// Ends a subscription made with AddBackListener.
   static void RemoveBackListener(int id);
 
  private:

@@ -36,6 +36,7 @@ class Graphic : public Component {
   /// Fades the tint to `target` over `duration` seconds (0: at once), on real time when
   /// `ignoreTimeScale`. The tint multiplies `color` and is white unless a fade set it.
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale = true);
+  /// The tint now (part way through a running fade).
   Color tint() const { return tint_; }
 
   /// Appends the graphic's geometry. `toPixels` maps own units to window pixels; `rect` is
@@ -44,6 +45,7 @@ class Graphic : public Component {
   /// Whether a point in own units hits the graphic (default: inside its rectangle).
   virtual bool HitTest(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
 
+  /// The rectangle on the same object, or null.
   RectTransform* rectTransform() const;
 
  protected:

@@ -18,7 +18,9 @@ namespace engine {
 
 class InputField : public Component, public IPointerClickHandler {
  public:
+  /// Gives up the focus if it holds it.
   ~InputField() override;
+  /// A hidden field ends its edit.
   void OnDisable() override;
   /// Blinks the caret.
   void Update() override;
@@ -29,8 +31,10 @@ class InputField : public Component, public IPointerClickHandler {
   Handle<Graphic> placeholder;
   /// Most code points accepted; 0 for no limit.
   int characterLimit = 0;
+  /// False ignores taps.
   bool interactable = true;
 
+  /// The entered text (UTF-8, printable only).
   const std::string& text() const { return text_; }
   /// Replaces the text (filtered and cut like typed text); listeners hear of a change.
   void SetText(std::string_view utf8);
@@ -43,7 +47,9 @@ class InputField : public Component, public IPointerClickHandler {
 
   /// The focused field, or null.
   static InputField* focused() { return focused_.get(); }
+  /// Whether this field takes the typing now.
   bool isFocused() const { return focused() == this; }
+  /// Takes the focus from any other field; the caret goes to the end.
   void Focus();
   /// Ends the edit if focused.
   void Blur();
@@ -68,6 +74,7 @@ class InputField : public Component, public IPointerClickHandler {
   /// Keeps the printable code points of `utf8` (drops control characters and broken
   /// sequences), at most `maxCodePoints` of them (negative: no limit).
   static std::string FilterPrintable(std::string_view utf8, int maxCodePoints);
+  /// Code points in well-formed UTF-8.
   static int CountCodePoints(std::string_view utf8);
 
  private:

@@ -28,7 +28,9 @@ enum class TextAnchor {
 
 class Text : public Graphic {
  public:
+  /// Joins the class-wide list the translator walks; labels do not take taps by default.
   Text();
+  /// Frees the line textures and leaves the list.
   ~Text() override;
   /// Frees the line textures.
   void OnDestroy() override;
@@ -50,10 +52,12 @@ class Text : public Graphic {
   bool bestFit = false;
   float minFontSize = 10;
 
+  /// The text shown (UTF-8).
   const std::string& text() const { return text_; }
   /// Sets the shown text. It also drops the term key: a label the code writes is no longer
   /// the translation of a term, and must not be overwritten when the language changes.
   void SetText(std::string utf8);
+  /// The term the label translates, or empty.
   const std::string& termKey() const { return termKey_; }
   /// Makes the label show the translation of `key`, now and after every language change.
   void SetTermKey(std::string key);
@@ -67,6 +71,8 @@ class Text : public Graphic {
   /// Shows a caret before byte `index` of the text (-1 hides it); used by InputField.
   void SetCaret(int index) { caret_ = index; }
 
+  /// Re-rasterises when the text, pixel size, weight or wrap width changed, then draws the
+  /// effect copies and the lines at the alignment.
   void Populate(UiDrawContext& ctx, const UiMatrix& toPixels, const Rect& rect, Color drawColor) override;
 
   /// How many times this label rasterised its text (tests: caching works).

@@ -14,6 +14,7 @@ namespace engine {
 
 class UIParticles : public Graphic {
  public:
+  /// A pool of 32 that pointers pass through.
   UIParticles();
 
   /// The picture of one particle (null: a plain square), owned by the atlas.
@@ -31,16 +32,22 @@ class UIParticles : public Graphic {
   /// Runs on real time, so bursts play while the game is paused.
   bool useUnscaledTime = true;
 
+  /// Looks the particle picture up in the main atlas.
   void SetSprite(std::string_view atlasName);
   /// Sizes the pool (drops live particles). Call before emitting.
   void SetCapacity(int n);
+  /// Most particles alive at once.
   int capacity() const { return int(particles_.size()); }
   /// Starts up to `count` particles; beyond the capacity the oldest keep running.
   void Emit(int count);
+  /// Particles alive now.
   int aliveCount() const { return alive_; }
+  /// Ends every particle at once.
   void Clear() { alive_ = 0; }
 
+  /// Ages, moves and retires the particles.
   void Update() override;
+  /// One quad per live particle around the pivot, shrinking and fading with age.
   void Populate(UiDrawContext& ctx, const UiMatrix& toPixels, const Rect& rect, Color drawColor) override;
 
  private:

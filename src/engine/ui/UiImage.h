@@ -37,6 +37,7 @@ class UiImage : public Graphic {
   /// Sizes the rectangle to the sprite's pixel size (one sprite pixel per reference unit).
   void SetNativeSize();
 
+  /// Appends the quads (or the radial fan) for the type and fill.
   void Populate(UiDrawContext& ctx, const UiMatrix& toPixels, const Rect& rect, Color drawColor) override;
 
  private:
