@@ -158,12 +158,12 @@ TEST(UiPointer, PointersOffTheUiGoToTheFallback) {
   });
 
   app.PointerDown({100, 100}, 0);  // steering finger on empty space
-  app.PointerDown(app.CenterOf("Button"), 1);
+  app.PointerDownOn("Button", 1);
   EXPECT_FALSE(app.events().IsPointerOverUi(0));
   EXPECT_TRUE(app.events().IsPointerOverUi(1));
-  app.PointerMove(app.CenterOf("Button"), 0);  // steering across a button stays steering
-  app.PointerUp(app.CenterOf("Button"), 0);
-  app.PointerUp(app.CenterOf("Button"), 1);
+  app.PointerMoveOn("Button", 0);  // steering across a button stays steering
+  app.PointerUpOn("Button", 0);
+  app.PointerUpOn("Button", 1);
   EXPECT_EQ(fallback, (std::vector<std::string>{"down#0", "move#0", "up#0"}));
   EXPECT_EQ(log, (std::vector<std::string>{"Button.down#1", "Button.up#1", "Button.click#1"}));
 }

@@ -52,6 +52,11 @@ class TestApp {
   /// Taps the centre of the named object's rectangle; false when there is no such object
   /// or it has no rectangle.
   bool Tap(std::string_view name, int pointerId = 0);
+  /// Pointer events at the centre of the named object's rectangle (the test fails when
+  /// there is no such object).
+  void PointerDownOn(std::string_view name, int pointerId = 0) { PointerDown(CenterOf(name), pointerId); }
+  void PointerMoveOn(std::string_view name, int pointerId = 0) { PointerMove(CenterOf(name), pointerId); }
+  void PointerUpOn(std::string_view name, int pointerId = 0) { PointerUp(CenterOf(name), pointerId); }
   /// The centre of the named object's rectangle in window pixels (fails the test if absent).
   engine::Vec2 CenterOf(std::string_view name);
 
