@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   if (!wavDir.empty()) {
     GameSounds::Build();
     for (const std::string& name : GameSounds::Names())
-      if (!engine::WavFile::Write(wavDir + "/" + name + ".wav", *engine::AudioClips::Get(name)->LoadAudioData()))
+      if (!engine::WavFile::Write(wavDir + "/" + name + ".wav",
+                                  *engine::AudioClips::Get(name)->LoadAudioData()))
         return 1;
     engine::AudioClips::Clear();
   }

@@ -7,7 +7,8 @@ CoinEnglish& CoinEnglish::Ins() {
 
 std::string CoinEnglish::GetBankCoin(long coin) {
   // The magnitude as unsigned, so the most negative value has one too.
-  const unsigned long mag = coin < 0 ? 0UL - static_cast<unsigned long>(coin) : static_cast<unsigned long>(coin);
+  const unsigned long mag =
+      coin < 0 ? 0UL - static_cast<unsigned long>(coin) : static_cast<unsigned long>(coin);
   const std::string digits = std::to_string(mag);
   std::string out = coin < 0 ? "- " : "";
   for (size_t i = 0; i < digits.size(); ++i) {

@@ -1,8 +1,7 @@
 #include "app/ResLang.h"
 
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/LocalizationSources.h"
 #include "engine/assets/Assets.h"
@@ -20,7 +19,9 @@ void ResLang::OnDestroy() {
 }
 
 void ResLang::InitLang() {
-  auto fail = [&](const std::string& why) { throw std::runtime_error("language list " + langJson + ": " + why); };
+  auto fail = [&](const std::string& why) {
+    throw std::runtime_error("language list " + langJson + ": " + why);
+  };
   auto text = engine::Assets::LoadText(langJson);
   if (!text) fail("missing");
   nlohmann::json list;

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "progression/Preference.h"
+#include "progression/StorageSnake.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -16,8 +16,8 @@ void SoundMgr::Awake() {
   for (int i = 0; i < count; ++i) sPlayer2D.emplace_back(NewSource());
   // Applying the stored sound volume drops idle sources, so the ones just made leave the
   // pool again at once and the first effect makes its own.
-  SetSoundVol(Preference::GetSoundVol(1));
-  SetMusicVol(Preference::GetMusicVol(1));
+  SetSoundVol(StorageSnake::GetSoundVol(1));
+  SetMusicVol(StorageSnake::GetMusicVol(1));
 }
 
 void SoundMgr::OnDestroy() {
@@ -27,7 +27,9 @@ void SoundMgr::OnDestroy() {
   sPlayer2D.clear();
 }
 
-AudioSource* SoundMgr::NewSource() { return Instance ? Instance->gameObject()->AddComponent<AudioSource>() : nullptr; }
+AudioSource* SoundMgr::NewSource() {
+  return Instance ? Instance->gameObject()->AddComponent<AudioSource>() : nullptr;
+}
 
 void SoundMgr::SetGlobalVol(float v) {
   _globalVol = std::clamp(v, 0.0f, 1.0f);
@@ -133,7 +135,9 @@ void SoundMgr::MusicClear() {
   if (m->clip) m->clip->UnloadAudioData();
 }
 
-void SoundMgr::SoundPlay(const AudioClip* clip, float pitch, float volMul) { SoundPlay2D(clip, pitch, volMul); }
+void SoundMgr::SoundPlay(const AudioClip* clip, float pitch, float volMul) {
+  SoundPlay2D(clip, pitch, volMul);
+}
 
 void SoundMgr::SoundPlay2D(const AudioClip* clip, float pitch, float volMul) {
   AudioSource* s = GetAudioSource2D(SoundType::Sound);

@@ -15,9 +15,16 @@ TEST(CoinEnglishTest, GroupsThousandsWithCommasAndWritesNegativesWithAHyphenAndA
     long coin;
     const char* text;
   } cases[] = {
-      {0, "0"},           {7, "7"},         {999, "999"},           {1000, "1,000"},
-      {12345, "12,345"},  {100000, "100,000"}, {1234567, "1,234,567"}, {-1500, "- 1,500"},
-      {-999, "- 999"},    {-1, "- 1"},
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1,000"},
+      {12345, "12,345"},
+      {100000, "100,000"},
+      {1234567, "1,234,567"},
+      {-1500, "- 1,500"},
+      {-999, "- 999"},
+      {-1, "- 1"},
       {LONG_MIN, "- 9,223,372,036,854,775,808"},
   };
   for (const Case& c : cases) EXPECT_EQ(CoinEnglish::Ins().GetBankCoin(c.coin), c.text) << c.coin;
@@ -29,7 +36,7 @@ TEST(TimerTextTest, MinutesAndSeconds) {
     int seconds;
     const char* text;
   } cases[] = {
-      {-3, "00:00"}, {0, "00:00"}, {5, "00:05"}, {75, "01:15"}, {599, "09:59"},
+      {-3, "00:00"},  {0, "00:00"},   {5, "00:05"},     {75, "01:15"},   {599, "09:59"},
       {600, "10:00"}, {601, "10:01"}, {6000, "100:00"}, {3725, "62:05"},
   };
   for (const Case& c : cases) EXPECT_EQ(ExtSysBaseType::TimerToMMSS(c.seconds), c.text) << c.seconds;
@@ -41,12 +48,13 @@ TEST(TimerTextTest, WithUnitLetters) {
     bool ignoreZero;
     const char* text;
   } cases[] = {
-      {3725, true, "1h2m5s"},  {65, true, "1m5s"},     {3600, true, "1h0m0s"}, {59, true, "0m59s"},
-      {-5, true, "0m0s"},      {90061, true, "25h1m1s"}, {65, false, "01m05s"}, {3605, false, "00m05s"},
-      {599, false, "09m59s"},  {600, false, "10m00s"}, {4210, false, "10m10s"}, {-1, false, "00m00s"},
+      {3725, true, "1h2m5s"}, {65, true, "1m5s"},       {3600, true, "1h0m0s"},  {59, true, "0m59s"},
+      {-5, true, "0m0s"},     {90061, true, "25h1m1s"}, {65, false, "01m05s"},   {3605, false, "00m05s"},
+      {599, false, "09m59s"}, {600, false, "10m00s"},   {4210, false, "10m10s"}, {-1, false, "00m00s"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ExtSysBaseType::TimerToMMSSChar(c.seconds, c.ignoreZero), c.text) << c.seconds << " " << c.ignoreZero;
+    EXPECT_EQ(ExtSysBaseType::TimerToMMSSChar(c.seconds, c.ignoreZero), c.text)
+        << c.seconds << " " << c.ignoreZero;
 }
 
 namespace {

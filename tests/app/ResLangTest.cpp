@@ -26,7 +26,8 @@ class ResLangTest : public ::testing::Test {
     Localization::SetSystemLanguage("");
     ResLang::currentLang = "Language";
     LocalizationSources::Ins = nullptr;
-    dir_ = fs::temp_directory_path() / ("reslang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::temp_directory_path() /
+           ("reslang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
   }
   void TearDown() override {
@@ -73,8 +74,8 @@ TEST_F(ResLangTest, ShortEntriesReadAsEmptyAndAnUnlistedLanguageLeavesTheName) {
 TEST_F(ResLangTest, AMalformedListFailsAndKeepsTheOldData) {
   auto* res = scene.CreateObject("r")->AddComponent<ResLang>();
   const size_t before = res->data.size();
-  for (const char* body : {R"({"English": "English"})", R"([["English", "English"], "German"])", R"([[1, 2]])",
-                           "not json"}) {
+  for (const char* body :
+       {R"({"English": "English"})", R"([["English", "English"], "German"])", R"([[1, 2]])", "not json"}) {
     res->langJson = List(body);
     EXPECT_THROW(res->InitLang(), std::runtime_error) << body;
     EXPECT_EQ(res->data.size(), before) << body;

@@ -5,11 +5,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
@@ -30,10 +29,12 @@ class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = Paths::AssetsDir();
-    dir_ = fs::temp_directory_path() / ("loc_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("loc_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_ / "lang");
-    Write("en", "English", true, {{"Hello", "Hello"}, {"OnlyEnglish", "Only in English"}, {"Greet", "Hi {}"}});
+    Write("en", "English", true,
+          {{"Hello", "Hello"}, {"OnlyEnglish", "Only in English"}, {"Greet", "Hi {}"}});
     Write("de", "German", true, {{"Hello", "Hallo"}, {"Greet", "Hallo {}"}});
     Write("pt-BR", "Portuguese (Brazil)", true, {{"Hello", "Olá"}});
     Write("tlh", "Klingon", false, {{"Hello", "nuqneH"}});
@@ -48,7 +49,8 @@ class LocalizationTest : public ::testing::Test {
     Paths::SetAssetsDir(saved_);
     fs::remove_all(dir_);
   }
-  void Write(const std::string& code, const std::string& name, bool enabled, std::map<std::string, std::string> terms) {
+  void Write(const std::string& code, const std::string& name, bool enabled,
+             std::map<std::string, std::string> terms) {
     nlohmann::json j = {{"language", name}, {"code", code}, {"enabled", enabled}, {"terms", terms}};
     std::ofstream(dir_ / "lang" / (code + ".json")) << j.dump();
   }
@@ -62,7 +64,8 @@ class LocalizationTest : public ::testing::Test {
 TEST_F(LocalizationTest, StartsInEnglishAndListsEnabledLanguagesInFileOrder) {
   EXPECT_EQ(Localization::CurrentLanguage(), "English");
   EXPECT_EQ(Localization::CurrentLanguageCode(), "en");
-  EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"German", "English", "Portuguese (Brazil)"}));
+  EXPECT_EQ(Localization::Languages(),
+            (std::vector<std::string>{"German", "English", "Portuguese (Brazil)"}));
   EXPECT_EQ(Localization::Sources().size(), 4u) << "the language list file is not a table";
   EXPECT_EQ(Localization::Sources()[0].name, "lang/de");
 }
@@ -82,12 +85,18 @@ TEST_F(LocalizationTest, MatchesNamesAndCodesWithoutCaseOrRegion) {
     const char* asked;
     const char* found;
   } cases[] = {
-      {"German", "German"},     {"german", "German"},
-      {"de", "German"},         {"de-AT", "German"},
-      {"de_CH.UTF-8", "German"}, {"German (Austria)", "German"},
-      {"pt-BR", "Portuguese (Brazil)"}, {"pt-PT", "Portuguese (Brazil)"},
-      {"Portuguese", "Portuguese (Brazil)"}, {"Klingon", ""},
-      {"tlh", ""},              {"French", ""},
+      {"German", "German"},
+      {"german", "German"},
+      {"de", "German"},
+      {"de-AT", "German"},
+      {"de_CH.UTF-8", "German"},
+      {"German (Austria)", "German"},
+      {"pt-BR", "Portuguese (Brazil)"},
+      {"pt-PT", "Portuguese (Brazil)"},
+      {"Portuguese", "Portuguese (Brazil)"},
+      {"Klingon", ""},
+      {"tlh", ""},
+      {"French", ""},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Localization::FindLanguage(c.asked), c.found) << c.asked;
@@ -130,7 +139,8 @@ TEST_F(LocalizationTest, FirstRunFollowsTheSystemLanguageUntilOneIsChosen) {
   Localization::Reset();
   Prefs::SetString(Localization::kStoreKey, "Klingon");
   Localization::SetSystemLanguage("de");
-  EXPECT_EQ(Localization::CurrentLanguage(), "German") << "a remembered language that is now disabled is passed over";
+  EXPECT_EQ(Localization::CurrentLanguage(), "German")
+      << "a remembered language that is now disabled is passed over";
 }
 
 TEST_F(LocalizationTest, LabelsWithATermKeyRetranslateOnALanguageChange) {
@@ -152,7 +162,8 @@ TEST(ShippedTranslations, EveryLanguageHasEveryEnglishTermWithTheSamePlaceholder
   Prefs::Install(std::make_unique<MemoryStore>());
   Localization::Reset();
   const std::vector<std::string> offered = Localization::Languages();
-  for (const char* needed : {"English", "Spanish", "French", "German", "Portuguese", "Italian", "Russian", "Turkish"})
+  for (const char* needed :
+       {"English", "Spanish", "French", "German", "Portuguese", "Italian", "Russian", "Turkish"})
     EXPECT_NE(std::find(offered.begin(), offered.end(), needed), offered.end()) << needed;
 
   const std::vector<std::string> english = Localization::Terms("English");

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cmath>
-#include <thread>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

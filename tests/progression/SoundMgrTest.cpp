@@ -150,7 +150,7 @@ TEST_F(SoundMgrTest, SoundVolumeChangeReachesAPlayingEffectAndDropsIdleSources) 
   SoundMgr::SoundPlay2D(blip, 1, 1);
   Run(0.3f);
   SoundMgr::SoundPlay2D(Clip("testLong", 2), 1, 1);  // takes the idle source
-  SoundMgr::SoundPlay2D(blip, 1, 1);                  // and a new one
+  SoundMgr::SoundPlay2D(blip, 1, 1);                 // and a new one
   ASSERT_EQ(SoundMgr::sPlayer2D.size(), 2u);
   AudioSource* longOne = SoundMgr::sPlayer2D[0].get();
   Run(0.3f);

@@ -21,7 +21,9 @@ Level Measure(const PcmBuffer& pcm) {
   l.rms = synth::Rms(pcm.samples);
   return l;
 }
-float Sample(const PcmBuffer& pcm, int frame, int ch) { return pcm.samples[size_t(frame * pcm.channels + ch)]; }
+float Sample(const PcmBuffer& pcm, int frame, int ch) {
+  return pcm.samples[size_t(frame * pcm.channels + ch)];
+}
 }  // namespace
 
 class GameSoundsTest : public ::testing::Test {
@@ -84,7 +86,8 @@ TEST_F(GameSoundsTest, MusicLoopsAreLongStereoAndSeamless) {
     for (int c = 0; c < 2; ++c) {
       // The step across the loop point is no bigger than the steps the music takes anyway.
       std::vector<float> steps;
-      for (int f = 1; f < pcm->frames(); ++f) steps.push_back(std::fabs(Sample(*pcm, f, c) - Sample(*pcm, f - 1, c)));
+      for (int f = 1; f < pcm->frames(); ++f)
+        steps.push_back(std::fabs(Sample(*pcm, f, c) - Sample(*pcm, f - 1, c)));
       std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
       const float p99 = steps[steps.size() * 99 / 100];
       const float jump = std::fabs(Sample(*pcm, 0, c) - Sample(*pcm, pcm->frames() - 1, c));

@@ -6,7 +6,8 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, PcmBuffer pcm)
-    : name_(std::move(name)), channels_(pcm.channels),
+    : name_(std::move(name)),
+      channels_(pcm.channels),
       pcm_(std::make_shared<const PcmBuffer>(std::move(pcm))) {}
 
 AudioClip::AudioClip(std::string name, int channels, Generator gen)

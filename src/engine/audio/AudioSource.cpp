@@ -65,8 +65,9 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::DropEnded() {
   Mixer& m = Mixer::Instance();
-  shots_.erase(std::remove_if(shots_.begin(), shots_.end(), [&](const Shot& s) { return !m.IsPlaying(s.id); }),
-               shots_.end());
+  shots_.erase(
+      std::remove_if(shots_.begin(), shots_.end(), [&](const Shot& s) { return !m.IsPlaying(s.id); }),
+      shots_.end());
 }
 
 }  // namespace engine

@@ -96,7 +96,7 @@ class Mixer {
   uint32_t nextGen_ = 1;
   double rateRatio_ = 1;  ///< clip rate / output rate
   float master_ = 1;
-  float smoothing_;       ///< per-frame gain smoothing coefficient
+  float smoothing_;  ///< per-frame gain smoothing coefficient
 };
 
 }  // namespace engine

@@ -158,10 +158,14 @@ void AddTone(Buffer& buf, double start, double held, const Tone& tone) {
   Grow(buf, size_t(first + count));
   float* dst = buf.data() + first;
   switch (tone.wave) {
-    case Wave::Sine: return RenderTone<Wave::Sine>(dst, count, held, tone);
-    case Wave::Triangle: return RenderTone<Wave::Triangle>(dst, count, held, tone);
-    case Wave::Square: return RenderTone<Wave::Square>(dst, count, held, tone);
-    case Wave::Saw: return RenderTone<Wave::Saw>(dst, count, held, tone);
+    case Wave::Sine:
+      return RenderTone<Wave::Sine>(dst, count, held, tone);
+    case Wave::Triangle:
+      return RenderTone<Wave::Triangle>(dst, count, held, tone);
+    case Wave::Square:
+      return RenderTone<Wave::Square>(dst, count, held, tone);
+    case Wave::Saw:
+      return RenderTone<Wave::Saw>(dst, count, held, tone);
   }
 }
 
@@ -260,7 +264,8 @@ void Reverb::Process(const Buffer& in, Buffer& stereoOut, float mix) {
 void MixPanned(const Buffer& in, Buffer& stereoOut, float gain, float pan) {
   Grow(stereoOut, in.size() * 2);
   const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * float(kTau) / 8.0f;
-  const float gl = gain * std::cos(angle) * std::numbers::sqrt2_v<float>, gr = gain * std::sin(angle) * std::numbers::sqrt2_v<float>;
+  const float gl = gain * std::cos(angle) * std::numbers::sqrt2_v<float>,
+              gr = gain * std::sin(angle) * std::numbers::sqrt2_v<float>;
   for (size_t f = 0; f < in.size(); ++f) {
     stereoOut[2 * f] += in[f] * gl;
     stereoOut[2 * f + 1] += in[f] * gr;
@@ -301,7 +306,8 @@ void FadeEdges(Buffer& buf, int channels, float inSeconds, float outSeconds) {
   for (size_t f = 0; f < in; ++f)
     for (int c = 0; c < channels; ++c) buf[f * size_t(channels) + size_t(c)] *= float(f) / float(in);
   for (size_t f = 0; f < out; ++f)
-    for (int c = 0; c < channels; ++c) buf[(frames - 1 - f) * size_t(channels) + size_t(c)] *= float(f) / float(out);
+    for (int c = 0; c < channels; ++c)
+      buf[(frames - 1 - f) * size_t(channels) + size_t(c)] *= float(f) / float(out);
 }
 
 PcmBuffer ToPcm(Buffer buf, int channels) {

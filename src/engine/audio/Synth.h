@@ -57,7 +57,7 @@ class OnePoleLowPass {
 struct Tone {
   Wave wave = Wave::Sine;
   float hz = 440;
-  float hzEnd = 0;        ///< 0: steady; else glides exponentially to this over `glide` s
+  float hzEnd = 0;  ///< 0: steady; else glides exponentially to this over `glide` s
   float glide = 0;
   Adsr env;
   float gain = 0.5f;
@@ -73,10 +73,10 @@ struct Tone {
 struct NoiseHit {
   Adsr env{0.001f, 0.05f, 0.0f, 0.02f};
   float gain = 0.3f;
-  float lowCut = 0;        ///< high-pass corner in Hz (0: none)
-  float highCut = 12000;   ///< low-pass corner at the start, Hz
-  float highCutEnd = 0;    ///< 0: fixed; else the low-pass glides to this over the note
-  float tremoloHz = 0;     ///< amplitude wobble (rattles)
+  float lowCut = 0;       ///< high-pass corner in Hz (0: none)
+  float highCut = 12000;  ///< low-pass corner at the start, Hz
+  float highCutEnd = 0;   ///< 0: fixed; else the low-pass glides to this over the note
+  float tremoloHz = 0;    ///< amplitude wobble (rattles)
 };
 
 /// A mono sample buffer being built.

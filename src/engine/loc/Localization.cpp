@@ -68,11 +68,13 @@ int Find(const std::string& name) {
     return -1;
   };
   if (want.empty()) return -1;
-  int exact = enabledWhere([&](const LanguageSource& l) { return Lower(l.language) == want || Lower(l.code) == want; });
+  int exact = enabledWhere(
+      [&](const LanguageSource& l) { return Lower(l.language) == want || Lower(l.code) == want; });
   if (exact >= 0) return exact;
   const std::string base = Base(name);
   if (base.empty()) return -1;
-  return enabledWhere([&](const LanguageSource& l) { return Base(l.language) == base || Base(l.code) == base; });
+  return enabledWhere(
+      [&](const LanguageSource& l) { return Base(l.language) == base || Base(l.code) == base; });
 }
 
 void LoadTables() {

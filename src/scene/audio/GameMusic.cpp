@@ -28,7 +28,8 @@ struct Song {
   int loopFrames;  ///< the loop's exact length
   int total;       ///< loop plus tail
   Song(int framesPerBeat, int beats)
-      : beat(double(framesPerBeat) / kAudioRate), loopFrames(framesPerBeat * beats),
+      : beat(double(framesPerBeat) / kAudioRate),
+        loopFrames(framesPerBeat * beats),
         total(loopFrames + Frames(kTail)) {}
   double At(double beats) const { return beats * beat; }
 };
@@ -63,7 +64,8 @@ struct Mixdown {
 };
 
 /// A chord struck with a slight strum, lowest note first.
-void Strum(Buffer& buf, double start, double held, Tone tone, const std::vector<float>& notes, double spread) {
+void Strum(Buffer& buf, double start, double held, Tone tone, const std::vector<float>& notes,
+           double spread) {
   for (size_t i = 0; i < notes.size(); ++i) {
     tone.hz = NoteHz(notes[i]);
     AddTone(buf, start + spread * double(i), held, tone);
@@ -131,14 +133,11 @@ PcmBuffer GameMusic::Hall() {
   lead.vibratoHz = 5;
   lead.vibratoCents = 10;
   AddPart(melody, song, lead,
-          {{0.5, 76, 1}, {1.5, 79, 0.5}, {2, 81, 1.5},
-           {4.5, 79, 0.5}, {5, 76, 1}, {6, 74, 1.5},
-           {8.5, 72, 0.5}, {9, 74, 0.5}, {9.5, 76, 1}, {11, 69, 1},
-           {12, 72, 2.5},
-           {16.5, 81, 0.5}, {17, 84, 1}, {18, 81, 0.5}, {18.5, 79, 1.5},
-           {20.5, 76, 0.5}, {21, 79, 1}, {22, 76, 0.5}, {22.5, 74, 1},
-           {24.5, 74, 0.5}, {25, 76, 0.5}, {25.5, 72, 1}, {27, 74, 1},
-           {28, 74, 1.5}, {30, 71, 0.5}, {30.5, 67, 1.5}});
+          {{0.5, 76, 1},   {1.5, 79, 0.5},  {2, 81, 1.5},    {4.5, 79, 0.5},  {5, 76, 1},    {6, 74, 1.5},
+           {8.5, 72, 0.5}, {9, 74, 0.5},    {9.5, 76, 1},    {11, 69, 1},     {12, 72, 2.5}, {16.5, 81, 0.5},
+           {17, 84, 1},    {18, 81, 0.5},   {18.5, 79, 1.5}, {20.5, 76, 0.5}, {21, 79, 1},   {22, 76, 0.5},
+           {22.5, 74, 1},  {24.5, 74, 0.5}, {25, 76, 0.5},   {25.5, 72, 1},   {27, 74, 1},   {28, 74, 1.5},
+           {30, 71, 0.5},  {30.5, 67, 1.5}});
   ApplyDelay(melody, float(song.At(0.75)), 0.3f, 0.3f, 4);
 
   // Drums: a soft boom-bap kick, a brushed snare, quiet swung hats.
@@ -262,7 +261,8 @@ PcmBuffer GameMusic::Room() {
   warm.cutoff = 700;
   warm.env = {0.5f, 0.5f, 0.8f, 0.8f};
   warm.gain = 0.05f;
-  for (int bar = 0; bar < 8; ++bar) Strum(pad, song.At(bar * 4.0), song.At(3.6), warm, chords[size_t(bar)], 0.0);
+  for (int bar = 0; bar < 8; ++bar)
+    Strum(pad, song.At(bar * 4.0), song.At(3.6), warm, chords[size_t(bar)], 0.0);
 
   // Hook: a light lead in the second half only, so the groove breathes.
   Buffer hook;
@@ -275,10 +275,23 @@ PcmBuffer GameMusic::Room() {
   lead.vibratoHz = 5;
   lead.vibratoCents = 8;
   AddPart(hook, song, lead,
-          {{16, 76, 0.5}, {16.5, 79, 0.5}, {17, 81, 1}, {18.5, 79, 0.5}, {19, 76, 1},
-           {20.5, 72, 0.5}, {21, 74, 0.5}, {21.5, 76, 1.5},
-           {24, 79, 0.5}, {24.5, 76, 0.5}, {25, 74, 0.5}, {25.5, 72, 1}, {27, 74, 0.5},
-           {28, 74, 1}, {29, 71, 0.5}, {29.5, 74, 1.5}, {31, 76, 0.75}});
+          {{16, 76, 0.5},
+           {16.5, 79, 0.5},
+           {17, 81, 1},
+           {18.5, 79, 0.5},
+           {19, 76, 1},
+           {20.5, 72, 0.5},
+           {21, 74, 0.5},
+           {21.5, 76, 1.5},
+           {24, 79, 0.5},
+           {24.5, 76, 0.5},
+           {25, 74, 0.5},
+           {25.5, 72, 1},
+           {27, 74, 0.5},
+           {28, 74, 1},
+           {29, 71, 0.5},
+           {29.5, 74, 1.5},
+           {31, 76, 0.75}});
 
   Mixdown mix(song);
   mix.Add(std::move(drums), 1.0f, 0.0f, 0.1f);

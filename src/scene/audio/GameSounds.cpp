@@ -280,7 +280,8 @@ void GameSounds::PrepareMusic() {
 void GameSounds::Build() {
   // The music costs most of the synthesis: it is made on worker threads while the scene
   // builds, and the first play takes it from there (or makes it then, if never prepared).
-  for (auto [name, make] : {std::pair{"sMusicHall", &GameMusic::Hall}, std::pair{"sMusicRoom", &GameMusic::Room}})
+  for (auto [name, make] :
+       {std::pair{"sMusicHall", &GameMusic::Hall}, std::pair{"sMusicRoom", &GameMusic::Room}})
     if (!AudioClips::Get(name)) AudioClips::Register(std::make_unique<AudioClip>(name, 2, make));
   Effect("sFoodCandy", FoodCandy);
   Effect("sFoodBottle", FoodBottle);
@@ -298,9 +299,9 @@ void GameSounds::Build() {
 
 const std::vector<std::string>& GameSounds::Names() {
   static const std::vector<std::string> names = {
-      "sMusicHall", "sMusicRoom", "sFoodCandy", "sFoodBottle", "sGameOver", "sCoins",
-      "sCoinDui", "sShrinkTip", "sShrinkVictory", "sMenu", "sShake", "sKeyAdd", "sTransition",
-      "sKill1", "sKill2", "sKill3", "sKill4", "sKill5"};
+      "sMusicHall",  "sMusicRoom", "sFoodCandy",     "sFoodBottle", "sGameOver", "sCoins",
+      "sCoinDui",    "sShrinkTip", "sShrinkVictory", "sMenu",       "sShake",    "sKeyAdd",
+      "sTransition", "sKill1",     "sKill2",         "sKill3",      "sKill4",    "sKill5"};
   return names;
 }
 
