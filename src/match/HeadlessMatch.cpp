@@ -1,55 +1,28 @@
 #include "match/HeadlessMatch.h"
 
-#include <cinttypes>
 #include <cmath>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameApp.h"
-#include "arena/ArenaDelays.h"
 #include "arena/ArenaStateHash.h"
 #include "arena/SnakeFood.h"
-#include "arena/SnakeItems.h"
 #include "arena/SnakeMap.h"
-#include "arena/SnakeObj.h"
-#include "arena/SnakeRegion.h"
-#include "bridge/KestrelBridge.h"
 #include "bridge/sim/KestrelDeviceSim.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/device/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
 #include "match/Autopilot.h"
-#include "match/IntervalJudge.h"
-#include "match/BattleTip.h"
-#include "match/RecordingHud.h"
-#include "match/SnakeCamera.h"
+#include "match/MatchRig.h"
 #include "match/SnakeGame.h"
-#include "progression/GameOverDlg.h"
-#include "progression/GameReviveDlg.h"
-#include "progression/OwnInfo.h"
-#include "progression/SkinTryDlg.h"
-#include "progression/VictoryDlg.h"
 
 namespace {
 
 using KestrelPlatBridge::KestrelDeviceSim;
 using KestrelPlatBridge::SimAnswer;
 
-// 2026-01-01 00:00 UTC: every headless run starts its wall clock here.
-constexpr int64_t kClockBase = 1767225600000;
 // The bot decides every few frames: often enough to steer well, and a recording stays small.
 constexpr int kDecideEvery = 3;
-// A revive offer still open this long after the video was asked for had no video to show.
-constexpr double kNoFillGiveUp = 3;
 
 /// One recorded input, applied before the frame `frame` runs.
 struct InputRecord {
@@ -71,6 +44,12 @@ bool ParseVideo(const std::string& s, SimAnswer* out) {
   else if (s == "nofill") *out = SimAnswer::NoFill;
   else return false;
   return true;
+}
+
+SimAnswer VideoAnswer(const std::string& s) {
+  SimAnswer a = SimAnswer::Close;
+  ParseVideo(s, &a);
+  return a;
 }
 
 /// The recording file: a header of settings, the inputs by frame, the final hash.
@@ -155,119 +134,6 @@ struct Recording {
   }
 };
 
-/// Everything the match lives in for one run.
-class Rig {
- public:
-  explicit Rig(const HeadlessMatchOptions& o) : options_(o) {
-    engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
-    OwnInfo::Ins().Load();
-    engine::WallClock::Reset();
-    engine::WallClock::Freeze(kClockBase);
-    engine::Input::Reset();
-    engine::Random::InitState(o.seed);
-    ResetRunState();
-
-    scene_ = std::make_unique<engine::Scene>();
-    engine::Tweens::Install(*scene_);
-    scene_->CreateObject("GameApp")->AddComponent<GameApp>();
-    KestrelDeviceSim::Install();
-    KestrelDeviceSim::Ins().Reset();
-    SimAnswer video = SimAnswer::Close;
-    ParseVideo(o.video, &video);
-    KestrelDeviceSim::Ins().SetVideoPolicy(video);
-    KestrelBridge::Create(*scene_);
-    KestrelBridge::InitAdvertCB();
-    KestrelBridge::InitSdk();
-
-    engine::SceneObject* rig = scene_->CreateObject("CameraRig");
-    camera_ = rig->AddComponent<engine::Camera>();
-    cameraRig_ = rig->AddComponent<SnakeCamera>();
-    cameraRig_->Camera = camera_;
-
-    engine::SceneObject* root = scene_->CreateObject("SnakeGame");
-    game_ = root->AddComponent<SnakeGame>();
-    game_->Camera = cameraRig_;
-    game_->hud = &hud_;
-    game_->content.LoadNicks("match/nicknames");
-    game_->content.foodRadius.fill(0.25f);
-    SnakeGame::CrowdFactor = o.crowd;
-    root->AddComponent<IntervalJudge>();
-    root->AddComponent<BattleTip>()->game = game_;
-
-    SnakeMap& map = SnakeMap::Ins();
-    if (map.regions.empty()) map.Init(nullptr);
-    if (SnakeItems::items.empty()) SnakeItems::ReadConfig();
-    game_->OnCreate(nullptr);
-  }
-
-  ~Rig() {
-    game_->GameExit();
-    SnakeGame::CrowdFactor = 1;
-    engine::Tweens::KillAll();
-    scene_.reset();
-    KestrelDeviceSim::Ins().Reset();
-    engine::WallClock::Reset();
-  }
-
-  SnakeGame& game() { return *game_; }
-  engine::Scene& scene() { return *scene_; }
-
-  /// The end of a frame: the dialogs a player would answer.
-  void AnswerDialogs(double now) {
-    if (GameReviveDlg::IsShowing()) {
-      if (reviveAskedAt_ < 0) {
-        reviveAskedAt_ = now;
-        GameReviveDlg::OnBtnFree();
-      } else if (now - reviveAskedAt_ > kNoFillGiveUp) {
-        GameReviveDlg::OnReviveSkip();
-      }
-    } else {
-      reviveAskedAt_ = -1;
-    }
-    if (GameOverDlg::IsShowing()) {
-      // The replay button: leave the match and start the next one in the same mode.
-      GameOverDlg::Dismiss();
-      game_->GameExit();
-      game_->GameStart(options_.mode);
-    }
-  }
-
- private:
-  // What a fresh process would have: the run's ids, the regions' schedules, the food's
-  // pop-up clocks, the dialogs and the frame-rate guard.
-  static void ResetRunState() {
-    engine::Tweens::KillAll();
-    ArenaDelays::Clear();
-    SnakeMap& map = SnakeMap::Ins();
-    if (!map.regions.empty()) {
-      map.EntityReset();
-      for (auto& r : map.regions) {
-        r->beEatList.clear();
-        r->lastBuildDelta = 0;
-      }
-    }
-    SnakeEntity::NextId = 1;
-    SnakeFood::lastFlyScore = SnakeFood::lastDieScoreTime = SnakeFood::lastAudioCandy = 0;
-    SnakeFood::tmpDieScore = 0;
-    GameReviveDlg::Dismiss();
-    GameOverDlg::Dismiss();
-    VictoryDlg::HideDlg();
-    SkinTryDlg::skin.reset();
-    SnakeGame::IsGiftShow = false;
-    SnakeGame::ShrinkIndex = 0;
-    SnakeData::Ins() = SnakeData();
-    IntervalJudge::OnBattleOver();
-  }
-
-  HeadlessMatchOptions options_;
-  std::unique_ptr<engine::Scene> scene_;
-  engine::Camera* camera_ = nullptr;
-  SnakeCamera* cameraRig_ = nullptr;
-  SnakeGame* game_ = nullptr;
-  RecordingHud hud_;
-  double reviveAskedAt_ = -1;
-};
-
 }  // namespace
 
 bool HeadlessMatch::ParseMode(const std::string& text, PlayMold* out) {
@@ -321,7 +187,7 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
   Recording record;
   record.options = o;
 
-  Rig rig(o);
+  MatchRig rig(o.seed, o.crowd, VideoAnswer(o.video));
   SnakeGame& game = rig.game();
   game.GameStart(o.mode);
 
@@ -365,11 +231,10 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
         }
       }
     }
-    simSeconds += double(dt);
-    engine::WallClock::Freeze(kClockBase + int64_t(std::llround(simSeconds * 1000.0)));
-    rig.scene().Frame(dt);
+    rig.Frame(dt);
+    simSeconds = rig.seconds();
     ++frame;
-    rig.AnswerDialogs(simSeconds);
+    rig.AnswerDialogs(o.mode);
     snakePeak = std::max<int64_t>(snakePeak, int64_t(game.snakes.size()) + game.PendingRebirths());
     tweenPeak = std::max<int64_t>(tweenPeak, engine::Tweens::ActiveCount());
   }

@@ -17,9 +17,11 @@ void IntervalJudge::Count(float dt) {
 
 void IntervalJudge::Judge(int frames, float seconds) {
   if (frames <= 0 || seconds <= 0) return;
-  float fps = 1.0f / (seconds / float(frames));
+  double fps = 1.0 / (double(seconds) / double(frames));
   if (fps < 50 && SnakeGame::FrameInterval < InterComp) {
-    SnakeGame::FrameInterval = int(50.0f / fps * float(InterOrin));
+    // The frame time is summed in single precision, so a steady 40 fps reads as 39.99999;
+    // the small allowance keeps it at the stride of 10 it stands for.
+    SnakeGame::FrameInterval = int(50.0 / fps * double(InterOrin) + 1e-3);
   }
 }
 

@@ -72,7 +72,9 @@ SnakeGame::SnakeGame() : host_(std::make_unique<SnakeGameHost>(*this)) {
 }
 
 SnakeGame::~SnakeGame() {
-  if (ins_ == this) ins_ = nullptr;
+  if (ins_ != this) return;
+  ins_ = nullptr;
+  ArenaHost::Install(nullptr);
 }
 
 void SnakeGame::Awake() {
