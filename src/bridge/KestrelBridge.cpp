@@ -1,5 +1,6 @@
 #include "bridge/KestrelBridge.h"
 
+#include "app/Toast.h"
 #include "bridge/BridgeSettings.h"
 #include "bridge/KestrelPlatAndroid.h"
 #include "engine/core/Log.h"
@@ -43,7 +44,7 @@ void KestrelBridge::InitAdvertCB() {
   AppSplashClose();
   // No action of its own: with no-ads owned the request is dropped and nothing shows.
   HomeResumeCB = [] { AdvertInterstitialShow("HomeResume"); };
-  AdvertRewardNoFill = [] { engine::Log::Info(std::string("Toast ") + kNoFillToast); };
+  AdvertRewardNoFill = [] { ToastUtil::Show(kNoFillToast); };
 }
 
 void KestrelBridge::InitSdk() {

@@ -4,9 +4,15 @@
 #include <functional>
 
 #include "BridgeTestSupport.h"
+#include "app/ResAssets.h"
+#include "app/Toast.h"
 #include "bridge/BridgeSettings.h"
 #include "bridge/PayMessage.h"
 #include "bridge/SceneMessage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "progression/StorageSnake.h"
 
 using KestrelPlatBridge::DeviceArg;
@@ -279,4 +285,31 @@ TEST_F(BridgeTest, UnknownCallbacksAndMissingObjectsAreLoggedNotFatal) {
   EXPECT_FALSE(SceneMessage::Send(BridgeObject(), "OnSomethingNew", ""));
   EXPECT_FALSE(SceneMessage::Send("NoSuchObject", "OnPaySuccess", "{}"));
   EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(BridgeTest, NoFillShowsTheNotReadyToastAndGrantsNothing) {
+  using namespace engine;
+  scene().CreateObject("ResAssets")->AddComponent<ResAssets>()->layToast =
+      Template{"layToast", [](SceneObject* parent) {
+                 RectTransform* rt = RectTransform::Create(parent, "toast");
+                 auto* toast = rt->gameObject()->AddComponent<UIToast>();
+                 toast->canvas.Reset(rt->gameObject()->AddComponent<CanvasGroup>());
+                 toast->label.Reset(
+                     RectTransform::Create(rt->gameObject(), "label")->gameObject()->AddComponent<Text>());
+                 return rt->gameObject();
+               }};
+  SceneObject* layer =
+      RectTransform::Create(Canvas::Create(scene(), "Canvas")->gameObject(), "Toasts")->gameObject();
+  layer->AddComponent<ToastMgr>();
+
+  KestrelBridge::InitAdvertCB();
+  sim().SetVideoPolicy(SimAnswer::NoFill);
+  int ok = 0;
+  KestrelBridge::AdvertRewardShow("Market", "VideoCoin", [&] { ++ok; });
+  Frames(2);
+  EXPECT_EQ(ok, 0);
+  ASSERT_EQ(layer->childCount(), 1);
+  auto* text = layer->GetChild(0)->GetComponentInChildren<Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "Ads is not ready\uFF0Cplease try later or check your network.");
 }
