@@ -32,6 +32,8 @@ struct Song {
         loopFrames(framesPerBeat * beats),
         total(loopFrames + Frames(kTail)) {}
   double At(double beats) const { return beats * beat; }
+  /// An empty part of the full length, so adding notes never reallocates it.
+  Buffer Stem() const { return Buffer(size_t(total), 0.0f); }
 };
 
 void AddPart(Buffer& buf, const Song& song, const Tone& tone, const std::vector<Note>& notes) {
@@ -91,7 +93,7 @@ PcmBuffer GameMusic::Hall() {
   const float roots[8] = {41, 40, 38, 36, 41, 40, 38, 43};
 
   // Keys: a sine with a soft octave partial, like a mellow electric piano.
-  Buffer keys;
+  Buffer keys = song.Stem();
   Tone ep;
   ep.wave = Wave::Sine;
   ep.octave = 0.22f;
@@ -106,7 +108,7 @@ PcmBuffer GameMusic::Hall() {
   }
 
   // Bass: a rounded triangle, root on the one, fifth on the and-of-three, an octave pickup.
-  Buffer bass;
+  Buffer bass = song.Stem();
   Tone low;
   low.wave = Wave::Triangle;
   low.cutoff = 300;
@@ -124,7 +126,7 @@ PcmBuffer GameMusic::Hall() {
   AddPart(bass, song, low, bassNotes);
 
   // Melody: a gentle triangle on the pentatonic scale, with a little vibrato and an echo.
-  Buffer melody;
+  Buffer melody = song.Stem();
   Tone lead;
   lead.wave = Wave::Triangle;
   lead.cutoff = 2200;
@@ -141,7 +143,7 @@ PcmBuffer GameMusic::Hall() {
   ApplyDelay(melody, float(song.At(0.75)), 0.3f, 0.3f, 4);
 
   // Drums: a soft boom-bap kick, a brushed snare, quiet swung hats.
-  Buffer drums, hats;
+  Buffer drums = song.Stem(), hats = song.Stem();
   Tone kick;
   kick.hz = 110;
   kick.hzEnd = 45;
@@ -192,7 +194,7 @@ PcmBuffer GameMusic::Room() {
   const float roots[8] = {45, 41, 48, 43, 45, 41, 48, 43};
 
   // Groove: four-on-the-floor kick, a clap on two and four, open and closed hats.
-  Buffer drums, hats;
+  Buffer drums = song.Stem(), hats = song.Stem();
   Tone kick;
   kick.hz = 130;
   kick.hzEnd = 50;
@@ -216,7 +218,7 @@ PcmBuffer GameMusic::Room() {
   }
 
   // Bass: plucked saw in octave-jumping eighths.
-  Buffer bass;
+  Buffer bass = song.Stem();
   Tone low;
   low.wave = Wave::Saw;
   low.cutoff = 250;
@@ -233,7 +235,7 @@ PcmBuffer GameMusic::Room() {
   AddPart(bass, song, low, bassNotes);
 
   // Arpeggio: a soft square pluck running up and down the chord in sixteenths, echoed.
-  Buffer arp;
+  Buffer arp = song.Stem();
   Tone pluck;
   pluck.wave = Wave::Square;
   pluck.cutoff = 900;
@@ -254,7 +256,7 @@ PcmBuffer GameMusic::Room() {
   ApplyDelay(arp, float(song.At(0.75)), 0.35f, 0.3f, 4);
 
   // Pad: a quiet detuned saw under each bar.
-  Buffer pad;
+  Buffer pad = song.Stem();
   Tone warm;
   warm.wave = Wave::Saw;
   warm.detuneCents = 12;
@@ -265,7 +267,7 @@ PcmBuffer GameMusic::Room() {
     Strum(pad, song.At(bar * 4.0), song.At(3.6), warm, chords[size_t(bar)], 0.0);
 
   // Hook: a light lead in the second half only, so the groove breathes.
-  Buffer hook;
+  Buffer hook = song.Stem();
   Tone lead;
   lead.wave = Wave::Triangle;
   lead.octave = 0.2f;
