@@ -87,3 +87,9 @@ TEST_F(KestrelDeviceSimTest, LeavingTheApplicationEndsTheMainLoopByDefault) {
   KestrelBridge::AppGameExit();
   EXPECT_FALSE(loop.Step());
 }
+
+TEST_F(KestrelDeviceSimTest, TheCallRecordKeepsOnlyTheLatestCallsInLongRuns) {
+  for (int i = 0; i < int(KestrelDeviceSim::kCallLog) + 10; ++i) KestrelBridge::SocialRankUpload("b", i);
+  EXPECT_LE(sim().Calls().size(), KestrelDeviceSim::kCallLog);
+  EXPECT_EQ(sim().Calls().back().args[1], DeviceArg(int(KestrelDeviceSim::kCallLog) + 9));
+}

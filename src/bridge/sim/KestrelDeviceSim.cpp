@@ -97,6 +97,7 @@ int KestrelDeviceSim::CallCount(const std::string& method) const {
 }
 
 DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::vector<DeviceArg>& args) {
+  if (calls_.size() >= kCallLog) calls_.erase(calls_.begin(), calls_.begin() + kCallLog / 2);
   calls_.push_back({method, args});
   auto bad = [&]() -> DeviceValue {
     engine::Log::Error("KestrelDeviceSim: bad arguments for " + method);

@@ -82,7 +82,10 @@ class KestrelDeviceSim : public DeviceClass {
   /// Answers decided but not yet delivered.
   size_t pendingAnswers() const { return pending_.size(); }
 
+  /// The recorded calls, oldest first. Long runs keep only the latest ones: when the
+  /// record reaches kCallLog calls its older half is dropped, so a soak stays flat.
   const std::vector<SimCall>& Calls() const { return calls_; }
+  static constexpr size_t kCallLog = 4096;
   /// How many calls of `method` were recorded.
   int CallCount(const std::string& method) const;
   void ClearCalls() { calls_.clear(); }
