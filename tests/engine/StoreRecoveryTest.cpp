@@ -239,3 +239,51 @@ TEST(StoreDefault, OpensTheFileInTheDataDir) {
 }
 
 }  // namespace
+
+// Another process holding the file's write lock past the busy timeout makes a write fail
+// at run time; the game goes on in memory with what it had seen, and the file keeps what it
+// last committed.
+class StoreWriteFailure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_ = SqliteStore::Open(dir_.path());
+    game_->SetInt("Coin", 100);
+    other_ = SqliteStore::Open(dir_.path());
+    other_->Begin();  // takes the write lock and keeps it
+  }
+  TempDir dir_;
+  std::unique_ptr<KeyValueStore> game_, other_;
+};
+
+TEST_F(StoreWriteFailure, AWriteTheFileRefusesMovesTheSessionToMemory) {
+  LogCapture log;
+  game_->SetInt("Coin", 150);
+  EXPECT_FALSE(game_->persistent());
+  EXPECT_EQ(game_->GetInt("Coin"), 150);
+  EXPECT_TRUE(log.Has(Log::Level::Error, {"writing Coin failed", "memory"}));
+  game_->SetString("OwnNick", "Viper");
+  EXPECT_EQ(game_->GetString("OwnNick"), "Viper");
+  other_->Rollback();
+  game_.reset();
+  auto reopened = SqliteStore::Open(dir_.path());
+  EXPECT_EQ(reopened->GetInt("Coin"), 100);
+  EXPECT_FALSE(reopened->HasKey("OwnNick"));
+}
+
+TEST_F(StoreWriteFailure, AScopeThatCannotStartStaysAllOrNothingInMemory) {
+  LogCapture log;
+  game_->Begin();
+  EXPECT_FALSE(game_->persistent());
+  EXPECT_TRUE(log.Has(Log::Level::Error, {"opening a transaction failed", "memory"}));
+  game_->SetInt("Coin", 40);
+  game_->SetInt("Item", 1);
+  game_->Rollback();
+  EXPECT_EQ(game_->GetInt("Coin"), 100);
+  EXPECT_FALSE(game_->HasKey("Item"));
+  game_->Begin();
+  game_->SetInt("Coin", 40);
+  game_->SetInt("Item", 1);
+  game_->Commit();
+  EXPECT_EQ(game_->GetInt("Coin"), 40);
+  EXPECT_EQ(game_->GetInt("Item"), 1);
+}

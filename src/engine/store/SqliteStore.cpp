@@ -75,19 +75,14 @@ bool ExecOn(sqlite3* db, const char* sql, std::string& error) {
   return rc == SQLITE_OK;
 }
 
-// Everything a file of a newer layout holds that this build can still make sense of.
-// A read-only connection: it sees what the journal holds but never writes the file back.
-std::map<std::string, MemoryStore::Value> ReadAll(const std::string& path) {
-  std::map<std::string, MemoryStore::Value> values;
-  sqlite3* db = nullptr;
+// Every row the connection sees (its own open scope included) that this build can read.
+std::optional<std::map<std::string, MemoryStore::Value>> Rows(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK) {
-    Log::Error(std::string("store: cannot read the newer store's values: ") + sqlite3_errmsg(db));
-    sqlite3_close_v2(db);
-    return values;
-  }
-  while (sqlite3_step(st) == SQLITE_ROW) {
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK)
+    return std::nullopt;
+  std::map<std::string, MemoryStore::Value> values;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const unsigned char* k = sqlite3_column_text(st, 0);
     if (!k) continue;
     std::string key(reinterpret_cast<const char*>(k), sqlite3_column_bytes(st, 0));
@@ -109,8 +104,19 @@ std::map<std::string, MemoryStore::Value> ReadAll(const std::string& path) {
     }
   }
   sqlite3_finalize(st);
-  sqlite3_close_v2(db);
+  if (rc != SQLITE_DONE) return std::nullopt;
   return values;
+}
+
+// Everything a file of a newer layout holds that this build can still make sense of, through
+// a read-only connection: it sees what the journal holds but never writes the file back.
+std::map<std::string, MemoryStore::Value> ReadAll(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::optional<std::map<std::string, MemoryStore::Value>> values;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) values = Rows(db);
+  if (!values) Log::Error(std::string("store: cannot read the newer store's values: ") + sqlite3_errmsg(db));
+  sqlite3_close_v2(db);
+  return values ? std::move(*values) : std::map<std::string, MemoryStore::Value>();
 }
 
 // A file: URI for path; everything but unreserved characters and '/' is percent-escaped.
@@ -290,18 +296,21 @@ bool SqliteStore::Find(const std::string& key, int type) {
 }
 
 int SqliteStore::GetInt(const std::string& key, int def) {
+  if (session_) return session_->GetInt(key, def);
   int v = Find(key, kInt) ? sqlite3_column_int(st_->get, 0) : def;
   sqlite3_reset(st_->get);
   return v;
 }
 
 float SqliteStore::GetFloat(const std::string& key, float def) {
+  if (session_) return session_->GetFloat(key, def);
   float v = Find(key, kFloat) ? float(sqlite3_column_double(st_->get, 0)) : def;
   sqlite3_reset(st_->get);
   return v;
 }
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& def) {
+  if (session_) return session_->GetString(key, def);
   std::string v = def;
   if (Find(key, kString)) {
     const unsigned char* t = sqlite3_column_text(st_->get, 0);
@@ -311,32 +320,51 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& de
   return v;
 }
 
-template <class Bind>
-void SqliteStore::Put(const std::string& key, int type, Bind bind) {
+bool SqliteStore::Step(sqlite3_stmt* s, const std::string& what) {
+  // Outside a scope the statement is its own transaction: on disk when step returns.
+  bool ok = sqlite3_step(s) == SQLITE_DONE;
+  if (!ok) Degrade(what + " failed: " + sqlite3_errmsg(db_));
+  sqlite3_reset(s);
+  return ok;
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) {
+  if (!session_) {
+    sqlite3_stmt* s = BindPut(key, kInt);
+    sqlite3_bind_int(s, 3, value);
+    if (Step(s, "writing " + key)) return;
+  }
+  session_->SetInt(key, value);
+}
+
+void SqliteStore::SetFloat(const std::string& key, float value) {
+  if (!session_) {
+    sqlite3_stmt* s = BindPut(key, kFloat);
+    sqlite3_bind_double(s, 3, value);
+    if (Step(s, "writing " + key)) return;
+  }
+  session_->SetFloat(key, value);
+}
+
+void SqliteStore::SetString(const std::string& key, const std::string& value) {
+  if (!session_) {
+    sqlite3_stmt* s = BindPut(key, kString);
+    sqlite3_bind_text(s, 3, value.data(), int(value.size()), SQLITE_STATIC);
+    if (Step(s, "writing " + key)) return;
+  }
+  session_->SetString(key, value);
+}
+
+sqlite3_stmt* SqliteStore::BindPut(const std::string& key, int type) {
   sqlite3_stmt* s = st_->put;
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(s, 2, type);
-  bind(s);
-  // Outside a scope this statement is its own transaction: on disk when step returns.
-  if (sqlite3_step(s) != SQLITE_DONE) Log::Error("store: writing " + key + " failed: " + sqlite3_errmsg(db_));
-  sqlite3_reset(s);
-}
-
-void SqliteStore::SetInt(const std::string& key, int value) {
-  Put(key, kInt, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
-}
-
-void SqliteStore::SetFloat(const std::string& key, float value) {
-  Put(key, kFloat, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
-}
-
-void SqliteStore::SetString(const std::string& key, const std::string& value) {
-  Put(key, kString,
-      [&value](sqlite3_stmt* s) { sqlite3_bind_text(s, 3, value.data(), int(value.size()), SQLITE_STATIC); });
+  return s;
 }
 
 bool SqliteStore::HasKey(const std::string& key) {
+  if (session_) return session_->HasKey(key);
   sqlite3_stmt* s = st_->has;
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
@@ -348,51 +376,84 @@ bool SqliteStore::HasKey(const std::string& key) {
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
-  sqlite3_stmt* s = st_->del;
-  sqlite3_reset(s);
-  sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(s) != SQLITE_DONE)
-    Log::Error("store: deleting " + key + " failed: " + sqlite3_errmsg(db_));
-  sqlite3_reset(s);
+  if (!session_) {
+    sqlite3_stmt* s = st_->del;
+    sqlite3_reset(s);
+    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    if (Step(s, "deleting " + key)) return;
+  }
+  session_->DeleteKey(key);
 }
 
-void SqliteStore::DeleteAll() { Exec("DELETE FROM kv", "clearing the store"); }
+void SqliteStore::DeleteAll() {
+  if (!session_ && Exec("DELETE FROM kv", "clearing the store")) return;
+  session_->DeleteAll();
+}
 
 bool SqliteStore::Exec(const char* sql, const char* what) {
   std::string error;
   if (ExecOn(db_, sql, error)) return true;
-  Log::Error(std::string("store: ") + what + " failed: " + error);
+  Degrade(std::string(what) + " failed: " + error);
   return false;
 }
 
-// Scopes are savepoints: the outermost one opens the transaction and its release commits,
-// an inner release only folds into the outer scope, and a rollback undoes its own scope.
+// The outermost scope is an immediate transaction, so the write lock is taken at Begin and
+// the scope's writes cannot meet a busy file halfway; inner scopes are savepoints. Only the
+// outermost Commit reaches the disk; a Rollback undoes its own scope.
 void SqliteStore::Begin() {
-  if (Exec("SAVEPOINT scope", "opening a transaction")) ++depth_;
+  if (!session_ && Exec(depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT scope", "opening a transaction")) {
+    ++depth_;
+    return;
+  }
+  session_->Begin();
 }
 
 void SqliteStore::Commit() {
+  if (session_) return session_->Commit();
   if (depth_ == 0) {
     Log::Error("store: Commit without Begin ignored");
     return;
   }
-  if (Exec("RELEASE scope", "committing a transaction")) {
+  if (Exec(depth_ == 1 ? "COMMIT" : "RELEASE scope", "committing a transaction")) {
     --depth_;
     return;
   }
-  // The commit did not reach the disk: undo the scope so memory and file agree.
-  Rollback();
+  session_->Commit();
 }
 
 void SqliteStore::Rollback() {
+  if (session_) return session_->Rollback();
   if (depth_ == 0) {
     Log::Error("store: Rollback without Begin ignored");
     return;
   }
-  --depth_;
-  Exec("ROLLBACK TO scope", "rolling back a transaction");
-  Exec("RELEASE scope", "closing a rolled-back transaction");
+  if (Exec(depth_ == 1 ? "ROLLBACK" : "ROLLBACK TO scope; RELEASE scope", "rolling back a transaction")) {
+    --depth_;
+    return;
+  }
+  session_->Rollback();
 }
+
+void SqliteStore::Degrade(const std::string& why) {
+  using Values = std::map<std::string, MemoryStore::Value>;
+  // What the game sees now, open scopes included, and what the file held before them.
+  Values now = Rows(db_).value_or(Values{});
+  Values before = now;
+  if (depth_ > 0) {
+    std::string ignored;
+    ExecOn(db_, "ROLLBACK", ignored);
+    before = Rows(db_).value_or(now);
+  }
+  session_ = std::make_unique<MemoryStore>(std::move(before));
+  // Reopen the scopes over the state before them, so the outermost Rollback still restores
+  // it (an inner Rollback from here on goes back that far too).
+  for (int i = 0; i < depth_; ++i) session_->Begin();
+  if (depth_ > 0) session_->Assign(std::move(now));
+  depth_ = 0;
+  Log::Error("store: " + why + "; progress is kept in memory for the rest of this session");
+}
+
+bool SqliteStore::persistent() const { return !session_; }
 
 std::unique_ptr<KeyValueStore> OpenDefaultStore() {
   if (!Paths::EnsureDataDir())

@@ -4,7 +4,9 @@
 // the call returns and killing the process never loses it. Opening never fails: a corrupt
 // file is moved aside and a fresh store starts; a file written by a newer version of the
 // game is only read (writes stay in memory for the session); a directory that cannot be
-// written gives a memory session. Each case leaves a clear line in the log.
+// written gives a memory session. A write that fails later (a full disk, another process
+// holding the file) moves the rest of the session to memory with what the game had seen.
+// Each case leaves a clear line in the log.
 
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class MemoryStore;
 
 class SqliteStore : public KeyValueStore {
  public:
@@ -46,21 +50,27 @@ class SqliteStore : public KeyValueStore {
   void Begin() override;
   void Commit() override;
   void Rollback() override;
-  bool persistent() const override { return true; }
+  /// False once a failed write moved the session to memory.
+  bool persistent() const override;
 
  private:
   struct Statements;
   SqliteStore(sqlite3* db, std::unique_ptr<Statements> st);
   /// Runs the select statement for key; true when a row of that type was found.
   bool Find(const std::string& key, int type);
-  /// Writes one value; the bind callback binds parameter 3.
-  template <class Bind>
-  void Put(const std::string& key, int type, Bind bind);
+  /// The insert statement with key and type bound; the caller binds the value.
+  sqlite3_stmt* BindPut(const std::string& key, int type);
+  /// Runs a write statement; false (and the session moved to memory) when it failed.
+  bool Step(sqlite3_stmt* s, const std::string& what);
+  /// Runs SQL; false (and the session moved to memory) when it failed.
   bool Exec(const char* sql, const char* what);
+  /// Moves the rest of the session to memory, keeping what the game sees and open scopes.
+  void Degrade(const std::string& why);
 
   sqlite3* db_;
   std::unique_ptr<Statements> st_;
-  int depth_ = 0;  // open Begin scopes (each one a savepoint)
+  int depth_ = 0;                         // open Begin scopes
+  std::unique_ptr<MemoryStore> session_;  // set once the file could not be written
 };
 
 /// The store the program installs at start: the SQLite file in Paths::DataDir(), or a
