@@ -80,6 +80,27 @@ TEST(Window, TestSceneDrawsItsSpritesWhereTheCameraPutsThem) {
   EXPECT_GT(colours.size(), 20u);  // a glow and anti-aliased edges, not a flat fill
 }
 
+TEST(Window, TextIsMeasuredAndRasterisedWithDejaVuSans) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
+  auto platform = SdlPlatform::Create();
+  ASSERT_NE(platform, nullptr);
+  Renderer& r = platform->renderer();
+  Vec2i small = r.MeasureText("Glowcoil", 20, false);
+  Vec2i big = r.MeasureText("Glowcoil", 40, false);
+  Vec2i bold = r.MeasureText("Glowcoil", 40, true);
+  EXPECT_GT(small.x, 40);
+  EXPECT_GT(small.y, 15);
+  EXPECT_NEAR(big.x, 2 * small.x, small.x * 0.15);
+  EXPECT_GT(bold.x, big.x);  // the bold face is wider
+  Vec2i size;
+  TextureId t = r.RenderText("Glowcoil \xC3\xA9", 32, true, &size);
+  EXPECT_NE(t, 0);
+  EXPECT_GT(size.x, 0);
+  EXPECT_EQ(r.RenderText("", 32, false, &size), 0);  // nothing to draw, no texture
+  EXPECT_GT(size.y, 0);                              // but a line height
+  r.DestroyTexture(t);
+}
+
 TEST(Program, ScreenshotInAWindowWritesAPng) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
   testing_support::TempDir dir;
