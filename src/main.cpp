@@ -26,7 +26,7 @@ struct Args {
   bool headless = false;
   unsigned long long seed = 1;
   engine::MainLoopOptions loop;
-  std::string dumpAtlas;  ///< write the sprite atlas to this PNG and exit
+  std::string dumpAtlas;       ///< write the sprite atlas to this PNG and exit
   HeadlessMatchOptions match;  ///< headless matches (--mode, --autopilot, --record ...)
   bool matchRun = false;       ///< --mode or --replay given: play matches headless
   bool stats = false;          ///< print the match summary as JSON

@@ -33,7 +33,8 @@ void AddArt(Atlas& atlas) {
   atlas.Add(kTestRounded, Coverage(n, [px](float u, float v) {
               // Signed distance to a square of half-side 1 with corners rounded by 0.3.
               float r = 0.3f, qx = std::fabs(u) - (1 - r), qy = std::fabs(v) - (1 - r);
-              float out = std::sqrt(std::max(qx, 0.f) * std::max(qx, 0.f) + std::max(qy, 0.f) * std::max(qy, 0.f));
+              float out =
+                  std::sqrt(std::max(qx, 0.f) * std::max(qx, 0.f) + std::max(qy, 0.f) * std::max(qy, 0.f));
               float d = out + std::min(std::max(qx, qy), 0.f) - r;
               return Mathf::Clamp01(-d / px);
             }));

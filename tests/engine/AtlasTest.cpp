@@ -17,7 +17,7 @@ struct Pic {
 };
 
 const Pic kPics[] = {{"a", 30, 20, 0xFF0000}, {"b", 64, 64, 0x00FF00}, {"c", 5, 90, 0x0000FF},
-                     {"d", 120, 7, 0xFFFF00}, {"e", 1, 1, 0xFF00FF},  {"f", 40, 40, 0x00FFFF},
+                     {"d", 120, 7, 0xFFFF00}, {"e", 1, 1, 0xFF00FF},   {"f", 40, 40, 0x00FFFF},
                      {"g", 33, 17, 0x808080}, {"h", 200, 3, 0x102030}};
 
 /// The pixel rectangle a sprite's uvs select on its page.
@@ -58,12 +58,18 @@ TEST_F(AtlasTest, EveryPictureSitsWhereItsUvsPointWithPaddingBetween) {
     ASSERT_LE(r.x + r.w + 2, page.w);
     ASSERT_LE(r.y + r.h + 2, page.h);
     // Inside, every corner and the centre carry the picture's colour...
-    for (auto [x, y] : {std::pair{r.x, r.y}, {r.x + r.w - 1, r.y}, {r.x, r.y + r.h - 1},
-                        {r.x + r.w - 1, r.y + r.h - 1}, {r.x + r.w / 2, r.y + r.h / 2}})
+    for (auto [x, y] : {std::pair{r.x, r.y},
+                        {r.x + r.w - 1, r.y},
+                        {r.x, r.y + r.h - 1},
+                        {r.x + r.w - 1, r.y + r.h - 1},
+                        {r.x + r.w / 2, r.y + r.h / 2}})
       EXPECT_TRUE(SameColor(page.px(x, y), p.rgb)) << x << "," << y;
     // ...and the two-pixel ring around it repeats the edge, corners included.
-    for (auto [x, y] : {std::pair{r.x - 1, r.y}, {r.x - 2, r.y - 2}, {r.x + r.w + 1, r.y + r.h + 1},
-                        {r.x + r.w / 2, r.y - 2}, {r.x + r.w / 2, r.y + r.h + 1}})
+    for (auto [x, y] : {std::pair{r.x - 1, r.y},
+                        {r.x - 2, r.y - 2},
+                        {r.x + r.w + 1, r.y + r.h + 1},
+                        {r.x + r.w / 2, r.y - 2},
+                        {r.x + r.w / 2, r.y + r.h + 1}})
       EXPECT_TRUE(SameColor(page.px(x, y), p.rgb)) << "padding " << x << "," << y;
     cells.push_back({r.x - 2, r.y - 2, r.w + 4, r.h + 4});
   }
@@ -78,7 +84,8 @@ TEST_F(AtlasTest, EveryPictureSitsWhereItsUvsPointWithPaddingBetween) {
 TEST_F(AtlasTest, WhiteIsAlwaysThereAndStandsInForMissingNamesLoggingOnce) {
   const Sprite& white = atlas.White();
   EXPECT_EQ(white.name, Atlas::kWhite);
-  EXPECT_TRUE(SameColor(atlas.page().px(PixelsOf(white, atlas.page()).x, PixelsOf(white, atlas.page()).y), 0xFFFFFF));
+  EXPECT_TRUE(
+      SameColor(atlas.page().px(PixelsOf(white, atlas.page()).x, PixelsOf(white, atlas.page()).y), 0xFFFFFF));
 
   testing_support::LogCapture log;
   EXPECT_EQ(&atlas.Get("no-such-sprite"), &white);
@@ -109,7 +116,8 @@ TEST_F(AtlasTest, RebuildKeepsSpriteAddressesAndReplacesByName) {
   ASSERT_TRUE(atlas.Build(1024));
   EXPECT_EQ(atlas.Find("a"), a);
   EXPECT_EQ(a->sizePx, Vec2(10, 12));
-  EXPECT_TRUE(SameColor(atlas.page().px(PixelsOf(*a, atlas.page()).x, PixelsOf(*a, atlas.page()).y), 0x123456));
+  EXPECT_TRUE(
+      SameColor(atlas.page().px(PixelsOf(*a, atlas.page()).x, PixelsOf(*a, atlas.page()).y), 0x123456));
   EXPECT_TRUE(atlas.Has("late"));
   EXPECT_TRUE(atlas.Has("b"));
 }

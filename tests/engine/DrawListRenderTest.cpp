@@ -21,7 +21,8 @@ class RecordingRenderer : public HeadlessRenderer {
     int indices;
     bool clipped;
   };
-  void DrawTriangles(TextureId tex, BlendMode blend, const Vertex* v, int vc, const int* idx, int ic) override {
+  void DrawTriangles(TextureId tex, BlendMode blend, const Vertex* v, int vc, const int* idx,
+                     int ic) override {
     calls.push_back({tex, blend, ic, clipped_});
     for (int i = 0; i < ic; ++i) {
       ASSERT_GE(idx[i], 0);
@@ -74,12 +75,24 @@ TEST_P(DrawListBatching, MergesAndSplits) {
     r.calls.clear();
     for (const char* p = c.ops; *p; ++p) {
       switch (*p) {
-        case 'a': list.Rect(1, BlendMode::Alpha, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White()); break;
-        case 'b': list.Rect(2, BlendMode::Alpha, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White()); break;
-        case '+': list.Rect(1, BlendMode::Additive, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White()); break;
-        case '[': list.PushClip({0, 0, 100, 100}); break;
-        case '0': list.PushClip({50, 50, 0, 10}); break;
-        case ']': list.PopClip(); break;
+        case 'a':
+          list.Rect(1, BlendMode::Alpha, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
+          break;
+        case 'b':
+          list.Rect(2, BlendMode::Alpha, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
+          break;
+        case '+':
+          list.Rect(1, BlendMode::Additive, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
+          break;
+        case '[':
+          list.PushClip({0, 0, 100, 100});
+          break;
+        case '0':
+          list.PushClip({50, 50, 0, 10});
+          break;
+        case ']':
+          list.PopClip();
+          break;
       }
     }
     list.Flush(r);
@@ -91,13 +104,12 @@ TEST_P(DrawListBatching, MergesAndSplits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawListBatching, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, DrawListBatching, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
 
 TEST(DrawList, ClipsAreIntersectedAndClearedAfterTheFrame) {
   DrawList list;

@@ -76,7 +76,8 @@ TEST_F(InputTest, SubscribingAndUnsubscribingInsideAHandlerIsSafe) {
     calls.push_back(1);
     Input::Unsubscribe(first);  // removes itself while running
     Input::Unsubscribe(second);
-    for (int i = 0; i < 20; ++i) Input::Subscribe([&](const InputEvent&) { return calls.push_back(3), false; });
+    for (int i = 0; i < 20; ++i)
+      Input::Subscribe([&](const InputEvent&) { return calls.push_back(3), false; });
     return false;
   });
   second = Input::Subscribe([&](const InputEvent&) { return calls.push_back(2), false; });

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainLoopLimits,
                          ::testing::Values(LimitCase{600, 0, 1.0 / 60, 600}, LimitCase{1, 0, 1.0 / 60, 1},
                                            LimitCase{0, 10, 1.0 / 60, 600}, LimitCase{0, 1, 0.1, 10},
                                            LimitCase{0, 0.05, 1.0 / 60, 3},  // 2 frames are 0.0333 s
-                                           LimitCase{50, 10, 1.0 / 60, 50},   // the first limit wins
+                                           LimitCase{50, 10, 1.0 / 60, 50},  // the first limit wins
                                            LimitCase{600, 1, 1.0 / 60, 60}));
 
 /// Records what it saw of the input in its Update.

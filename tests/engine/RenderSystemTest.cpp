@@ -100,9 +100,9 @@ TEST_F(RenderSystemTest, SortsBySortingOrderThenByEnableOrder) {
 
 TEST_F(RenderSystemTest, CullsWhatTheCameraCannotSeeAndSkipsInactiveOrInvisible) {
   Add(0, {0, 0});
-  Add(1, {20, 0});                 // far right: view is +-8.9 units wide
-  Add(2, {9.3f, 0});               // its left half is inside the view edge (8.89)
-  Add(3, {0, -5.6f});              // entirely below (bottom edge -5, half height 0.5)
+  Add(1, {20, 0});     // far right: view is +-8.9 units wide
+  Add(2, {9.3f, 0});   // its left half is inside the view edge (8.89)
+  Add(3, {0, -5.6f});  // entirely below (bottom edge -5, half height 0.5)
   Add(4, {0, 0})->gameObject()->SetActive(false);
   Add(5, {0, 0})->color.a = 0;
   SpriteRenderer* rotated = Add(6, {0, 5.6f});  // just above the top edge (5)...
@@ -207,10 +207,10 @@ TEST(CameraMapping, WorldAndScreenRoundTrip) {
     Vec2 world, pixel;
   };
   const Case cases[] = {
-      {{10, -4}, {640, 360}},             // the centre
-      {{11, -4}, {685, 360}},             // one unit right
-      {{10, -3}, {640, 315}},             // one unit up is up the screen
-      {{10 - 640.f / 45, 4}, {0, 0}},     // top-left corner
+      {{10, -4}, {640, 360}},          // the centre
+      {{11, -4}, {685, 360}},          // one unit right
+      {{10, -3}, {640, 315}},          // one unit up is up the screen
+      {{10 - 640.f / 45, 4}, {0, 0}},  // top-left corner
   };
   for (const Case& c : cases) {
     Vec2 p = cam->WorldToScreen(c.world, screen);

@@ -2,7 +2,6 @@
 // with the sprites' colours where the camera puts them, and the program's command line
 // (screenshot, headless run, bad options) behaves.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

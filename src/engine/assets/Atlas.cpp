@@ -60,13 +60,15 @@ void Atlas::Add(std::string name, Image img, float pixelsPerUnit, Vec2 pivot, co
 }
 
 bool Atlas::Build(int maxSize) {
-  if (!Find(kWhite) && std::none_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.name == kWhite; }))
+  if (!Find(kWhite) &&
+      std::none_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.name == kWhite; }))
     Add(kWhite, Image::Make(4, 4, Color::White()));
 
   // Tallest first packs shelves tightly; ties keep the order of Add so builds repeat.
   std::vector<int> order(pending_.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return pending_[size_t(a)].img.h > pending_[size_t(b)].img.h; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return pending_[size_t(a)].img.h > pending_[size_t(b)].img.h; });
 
   long long area = 0;
   int widest = 0;
@@ -124,8 +126,8 @@ bool Atlas::Build(int maxSize) {
     Sprite& s = it->second;
     s.name = p.name;
     s.texture = s.greyTexture = 0;
-    s.uv = {float(places[i].x) / float(width), float(places[i].y) / float(pageH), float(p.img.w) / float(width),
-            float(p.img.h) / float(pageH)};
+    s.uv = {float(places[i].x) / float(width), float(places[i].y) / float(pageH),
+            float(p.img.w) / float(width), float(p.img.h) / float(pageH)};
     s.sizePx = {float(p.img.w), float(p.img.h)};
     s.pivot = p.pivot;
     std::copy(p.border, p.border + 4, s.border);

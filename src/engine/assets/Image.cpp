@@ -37,8 +37,7 @@ void Image::Blit(const Image& src, int x, int y) {
   int x0 = std::max(0, -x), y0 = std::max(0, -y);
   int x1 = std::min(src.w, w - x), y1 = std::min(src.h, h - y);
   if (x0 >= x1) return;
-  for (int sy = y0; sy < y1; ++sy)
-    std::memcpy(px(x + x0, y + sy), src.px(x0, sy), size_t(x1 - x0) * 4);
+  for (int sy = y0; sy < y1; ++sy) std::memcpy(px(x + x0, y + sy), src.px(x0, sy), size_t(x1 - x0) * 4);
 }
 
 }  // namespace engine

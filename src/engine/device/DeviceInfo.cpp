@@ -13,10 +13,11 @@ std::string DeviceInfo::CleanModelName(std::string raw) {
   raw.erase(raw.begin(), std::find_if_not(raw.begin(), raw.end(), space));
   raw.erase(std::find_if_not(raw.rbegin(), raw.rend(), space).base(), raw.end());
   std::string lower = raw;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   // Boards without a vendor-set name report these instead of a model.
-  static const char* const kPlaceholders[] = {"to be filled by o.e.m.", "system product name", "default string",
-                                              "not specified", "none", "o.e.m."};
+  static const char* const kPlaceholders[] = {
+      "to be filled by o.e.m.", "system product name", "default string", "not specified", "none", "o.e.m."};
   for (const char* p : kPlaceholders)
     if (lower == p) return {};
   return raw;

@@ -37,7 +37,8 @@ void DrawList::Quad(TextureId tex, BlendMode blend, const Vec2 pos[4], const Vec
   ++quads_;
 }
 
-void DrawList::Rect(TextureId tex, BlendMode blend, const engine::Rect& p, const engine::Rect& uv, Color color) {
+void DrawList::Rect(TextureId tex, BlendMode blend, const engine::Rect& p, const engine::Rect& uv,
+                    Color color) {
   const Vec2 pos[4] = {{p.x, p.y}, {p.x + p.w, p.y}, {p.x + p.w, p.y + p.h}, {p.x, p.y + p.h}};
   const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
   Quad(tex, blend, pos, uvs, color);
@@ -78,7 +79,8 @@ void DrawList::Flush(Renderer& r) {
       r.SetClip(b.clip >= 0 ? &clips_[size_t(b.clip)] : nullptr);
       clip = b.clip;
     }
-    r.DrawTriangles(b.tex, b.blend, verts_.data(), int(verts_.size()), indices_.data() + b.firstIndex, b.indexCount);
+    r.DrawTriangles(b.tex, b.blend, verts_.data(), int(verts_.size()), indices_.data() + b.firstIndex,
+                    b.indexCount);
     r.stats_.drawCalls += 1;
     r.stats_.triangles += b.indexCount / 3;
   }

@@ -37,8 +37,14 @@ bool RenderSystem::Emit(const SpriteRenderer& sr, const Camera& cam, Vec2i scree
   const Transform& t = sr.transform();
   float rot = t.rotation() * kDeg2Rad;
   Vec3 scale = t.lossyScale();
-  Placement pl{t.position().xy(), std::cos(rot), std::sin(rot), scale.x, scale.y, cam.transform().position().xy(),
-               cam.PixelsPerUnit(screen), {float(screen.x) * 0.5f, float(screen.y) * 0.5f}};
+  Placement pl{t.position().xy(),
+               std::cos(rot),
+               std::sin(rot),
+               scale.x,
+               scale.y,
+               cam.transform().position().xy(),
+               cam.PixelsPerUnit(screen),
+               {float(screen.x) * 0.5f, float(screen.y) * 0.5f}};
 
   Vec2 sz = sr.LocalSize();
   float x0 = -sp.pivot.x * sz.x, x1 = x0 + sz.x;
@@ -103,7 +109,8 @@ bool RenderSystem::Emit(const SpriteRenderer& sr, const Camera& cam, Vec2i scree
       const float us[4] = {u0, u0 + sp.border[0] * du, u1 - sp.border[2] * du, u1};
       const float vs[4] = {vBottom, vBottom - sp.border[1] * dv, vTop + sp.border[3] * dv, vTop};
       for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) cell(xs[i], xs[i + 1], ys[j], ys[j + 1], us[i], us[i + 1], vs[j], vs[j + 1]);
+        for (int i = 0; i < 3; ++i)
+          cell(xs[i], xs[i + 1], ys[j], ys[j + 1], us[i], us[i + 1], vs[j], vs[j + 1]);
       break;
     }
     case SpriteRenderer::DrawMode::Tiled: {
@@ -147,7 +154,8 @@ void RenderSystem::Render(Scene& scene, Renderer& r) {
     auto before = [](const Item& a, const Item& b) {
       return a.order != b.order ? a.order < b.order : a.serial < b.serial;
     };
-    if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
+    if (!std::is_sorted(items_.begin(), items_.end(), before))
+      std::sort(items_.begin(), items_.end(), before);
     Rect view = cam->ViewRect(screen);
     for (const Item& it : items_)
       if (it.sprite->sprite && it.sprite->color.a > 0 && Emit(*it.sprite, *cam, screen, view)) ++visible_;

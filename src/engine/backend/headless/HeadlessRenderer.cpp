@@ -40,7 +40,8 @@ void HeadlessRenderer::DrawTriangles(TextureId, BlendMode, const Vertex*, int, c
 void HeadlessRenderer::SetClip(const Rect*) { ++clipChanges_; }
 
 Vec2i HeadlessRenderer::MeasureText(const std::string& utf8, int pixelSize, bool) {
-  return {int(0.55f * float(pixelSize) * float(CodePoints(utf8)) + 0.5f), int(1.2f * float(pixelSize) + 0.5f)};
+  return {int(0.55f * float(pixelSize) * float(CodePoints(utf8)) + 0.5f),
+          int(1.2f * float(pixelSize) + 0.5f)};
 }
 
 TextureId HeadlessRenderer::RenderText(const std::string& utf8, int pixelSize, bool bold, Vec2i* size) {

@@ -15,31 +15,55 @@ namespace {
 
 Key MapKey(SDL_Keycode k) {
   switch (k) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Back;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    case SDLK_c: return Key::C;
-    case SDLK_v: return Key::V;
-    case SDLK_x: return Key::X;
-    case SDLK_F11: return Key::F11;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_LCTRL: return Key::LeftCtrl;
-    default: return Key::Unknown;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_c:
+      return Key::C;
+    case SDLK_v:
+      return Key::V;
+    case SDLK_x:
+      return Key::X;
+    case SDLK_F11:
+      return Key::F11;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_LCTRL:
+      return Key::LeftCtrl;
+    default:
+      return Key::Unknown;
   }
 }
 
@@ -50,29 +74,63 @@ uint8_t MapMods(Uint16 m) {
 
 bool MapButton(Uint8 b, ControllerButton* out) {
   switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: *out = ControllerButton::A; return true;
-    case SDL_CONTROLLER_BUTTON_B: *out = ControllerButton::B; return true;
-    case SDL_CONTROLLER_BUTTON_X: *out = ControllerButton::X; return true;
-    case SDL_CONTROLLER_BUTTON_Y: *out = ControllerButton::Y; return true;
-    case SDL_CONTROLLER_BUTTON_BACK: *out = ControllerButton::Back; return true;
-    case SDL_CONTROLLER_BUTTON_START: *out = ControllerButton::Start; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: *out = ControllerButton::LeftShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: *out = ControllerButton::RightShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: *out = ControllerButton::DpadUp; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: *out = ControllerButton::DpadDown; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: *out = ControllerButton::DpadLeft; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: *out = ControllerButton::DpadRight; return true;
-    default: return false;
+    case SDL_CONTROLLER_BUTTON_A:
+      *out = ControllerButton::A;
+      return true;
+    case SDL_CONTROLLER_BUTTON_B:
+      *out = ControllerButton::B;
+      return true;
+    case SDL_CONTROLLER_BUTTON_X:
+      *out = ControllerButton::X;
+      return true;
+    case SDL_CONTROLLER_BUTTON_Y:
+      *out = ControllerButton::Y;
+      return true;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      *out = ControllerButton::Back;
+      return true;
+    case SDL_CONTROLLER_BUTTON_START:
+      *out = ControllerButton::Start;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      *out = ControllerButton::LeftShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      *out = ControllerButton::RightShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      *out = ControllerButton::DpadUp;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      *out = ControllerButton::DpadDown;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      *out = ControllerButton::DpadLeft;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      *out = ControllerButton::DpadRight;
+      return true;
+    default:
+      return false;
   }
 }
 
 bool MapAxis(Uint8 a, ControllerAxis* out) {
   switch (a) {
-    case SDL_CONTROLLER_AXIS_LEFTX: *out = ControllerAxis::LeftX; return true;
-    case SDL_CONTROLLER_AXIS_LEFTY: *out = ControllerAxis::LeftY; return true;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: *out = ControllerAxis::TriggerLeft; return true;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: *out = ControllerAxis::TriggerRight; return true;
-    default: return false;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      *out = ControllerAxis::LeftX;
+      return true;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      *out = ControllerAxis::LeftY;
+      return true;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      *out = ControllerAxis::TriggerLeft;
+      return true;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      *out = ControllerAxis::TriggerRight;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -120,7 +178,9 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-double SdlPlatform::NowSeconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double SdlPlatform::NowSeconds() const {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 void SdlPlatform::ToggleFullscreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -196,7 +256,8 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
         // Space already holds pointer 1 down; the button only adds to it.
         if (!spaceDown_) id = kPointerSecondary;
       }
-      if (id >= 0) pending_.push_back(InputEvent::Pointer(down ? T::PointerDown : T::PointerUp, id, mouse_.x, mouse_.y));
+      if (id >= 0)
+        pending_.push_back(InputEvent::Pointer(down ? T::PointerDown : T::PointerUp, id, mouse_.x, mouse_.y));
       break;
     }
     case SDL_FINGERDOWN:
@@ -207,7 +268,9 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
       Vec2i px = renderer_->OutputSize();
       // Finger positions are 0..1 of the window; pointers are in drawable pixels.
       float x = ev.tfinger.x * float(px.x), y = ev.tfinger.y * float(px.y);
-      T t = ev.type == SDL_FINGERDOWN ? T::PointerDown : ev.type == SDL_FINGERUP ? T::PointerUp : T::PointerMove;
+      T t = ev.type == SDL_FINGERDOWN ? T::PointerDown
+            : ev.type == SDL_FINGERUP ? T::PointerUp
+                                      : T::PointerMove;
       if (t == T::PointerUp) fingers_[size_t(slot)] = -1;
       pending_.push_back(InputEvent::Pointer(t, slot, x, y));
       break;
@@ -220,9 +283,11 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
       if (k == Key::Space && !ev.key.repeat && spaceDown_ != down) {
         spaceDown_ = down;
         if (!rightDown_)
-          pending_.push_back(InputEvent::Pointer(down ? T::PointerDown : T::PointerUp, kPointerSecondary, mouse_.x, mouse_.y));
+          pending_.push_back(InputEvent::Pointer(down ? T::PointerDown : T::PointerUp, kPointerSecondary,
+                                                 mouse_.x, mouse_.y));
       }
-      pending_.push_back(InputEvent::KeyEvent(down ? T::KeyDown : T::KeyUp, k, MapMods(ev.key.keysym.mod), ev.key.repeat != 0));
+      pending_.push_back(InputEvent::KeyEvent(down ? T::KeyDown : T::KeyUp, k, MapMods(ev.key.keysym.mod),
+                                              ev.key.repeat != 0));
       break;
     }
     case SDL_TEXTINPUT:
@@ -231,7 +296,8 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which)) {
         controllers_.push_back(c);
-        Log::Info(std::string("game controller: ") + (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "?"));
+        Log::Info(std::string("game controller: ") +
+                  (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "?"));
       }
       break;
     case SDL_CONTROLLERDEVICEREMOVED:

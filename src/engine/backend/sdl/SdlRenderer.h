@@ -45,7 +45,7 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* r_;
   std::vector<SDL_Texture*> textures_;  ///< by id - 1; null once destroyed
   std::vector<TextureId> freeIds_;
-  std::map<int, TTF_Font*> fonts_;      ///< by pixelSize * 2 + bold
+  std::map<int, TTF_Font*> fonts_;  ///< by pixelSize * 2 + bold
   bool fontWarned_ = false;
 };
 
