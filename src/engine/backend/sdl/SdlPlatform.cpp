@@ -171,6 +171,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create() {
 }
 
 SdlPlatform::~SdlPlatform() {
+  audio_.Close();  // before SDL goes away under the callback
   renderer_.reset();
   for (auto* c : controllers_) SDL_GameControllerClose(c);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);

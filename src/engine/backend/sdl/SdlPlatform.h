@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/device/Platform.h"
 
@@ -36,6 +37,9 @@ class SdlPlatform : public Platform {
   void SetNeverSleep(bool on) override;
   bool realTime() const override { return true; }
   double NowSeconds() const override;
+  /// Opens the audio device and starts pulling `mix` on SDL's audio thread.
+  bool StartAudio(AudioMix mix) override { return audio_.Open(kAudioRate, std::move(mix)); }
+  void StopAudio() override { audio_.Close(); }
 
   void ToggleFullscreen();
   /// Whether the renderer is the software fallback.
@@ -50,6 +54,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   struct SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
+  SdlAudio audio_;
   std::deque<InputEvent> pending_;
   std::vector<_SDL_GameController*> controllers_;
   /// Finger ids by pointer id; -1 is a free slot.
