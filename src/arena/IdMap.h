@@ -10,7 +10,8 @@
 template <class T>
 class IdMap {
  public:
-  IdMap() { Rehash(1024); }
+  /// Room for 16384 entries before the first growth: a full arena of long snakes.
+  IdMap() { Rehash(32768); }
   T* Find(int id) const {
     size_t i = Slot(id);
     for (;;) {

@@ -56,10 +56,15 @@ void SnakeObj::WarmPool(int count, int segments) {
 }
 
 void SnakeObj::Release(SnakeObj* snake) {
+  if (snake->released_) return;  // handed back twice: the pool must not hold it twice
   snake->released_ = true;
   if (snake->bodiesPending_) return;  // ReleaseBodies finishes the hand-back
-  snake->generation += 1;
-  Pool().idle.push_back(snake);
+  snake->ToPool();
+}
+
+void SnakeObj::ToPool() {
+  generation += 1;
+  Pool().idle.push_back(this);
 }
 
 void SnakeObj::Reset(Vec3 position) {

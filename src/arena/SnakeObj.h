@@ -189,6 +189,8 @@ class SnakeObj {
 
  private:
   void Reset(engine::Vec3 position);
+  /// Back into the idle pool under a new generation.
+  void ToPool();
   /// Makes room for `n` segments; re-points the index if the storage moved.
   void ReserveBodies(size_t n);
   void AppendBody(engine::Vec3 position);

@@ -75,7 +75,7 @@ void SnakeObj::ReleaseBodies() {
   shield = nullptr;
   const bool wasPending = bodiesPending_;
   bodiesPending_ = false;
-  if (wasPending && released_) Release(this);
+  if (wasPending && released_) ToPool();
 }
 
 void SnakeObj::ShieldUpdate() {
