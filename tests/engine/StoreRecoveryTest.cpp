@@ -2,7 +2,10 @@
 // aside under a timestamped name, a file of a newer version is only read, and a directory
 // that cannot be written gives a memory session. Each case says so in the log.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -286,4 +289,62 @@ TEST_F(StoreWriteFailure, AScopeThatCannotStartStaysAllOrNothingInMemory) {
   game_->Commit();
   EXPECT_EQ(game_->GetInt("Coin"), 40);
   EXPECT_EQ(game_->GetInt("Item"), 1);
+}
+
+// A disk that fills up while a scope is open: the commit fails, the game keeps the scope's
+// values in memory (and a later scope still rolls back), the file keeps its last commit.
+// Runs in a child, since the file size limit that stands in for the full disk is per process.
+TEST(StoreDiskFull, ACommitTheDiskRefusesKeepsTheScopeInMemory) {
+  TempDir dir;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    auto fail = [&](const std::string& why) {
+      if (write(fds[1], why.data(), why.size())) {
+      }
+      _exit(1);
+    };
+    signal(SIGXFSZ, SIG_IGN);
+    auto s = SqliteStore::Open(dir.path());
+    s->SetInt("Coin", 100);
+    s->Begin();
+    s->SetInt("Coin", 40);
+    s->Begin();  // an inner scope undone before the disk fills
+    s->SetInt("Item", 99);
+    s->SetInt("Extra", 5);
+    s->Rollback();
+    s->SetInt("Item", 1);
+    s->SetString("Character", std::string(256 * 1024, 'x'));  // more than the disk has left
+    std::error_code ec;
+    auto used =
+        std::max(fs::file_size(dir / "store.sqlite", ec), fs::file_size(dir / "store.sqlite-wal", ec));
+    rlimit full{rlim_t(used + 4096), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &full) != 0) fail("setrlimit");
+    s->Commit();
+    if (s->persistent()) fail("the commit did not fail");
+    if (s->GetInt("Coin") != 40 || s->GetInt("Item") != 1 || s->HasKey("Extra") ||
+        s->GetString("Character").size() != 256 * 1024)
+      fail("the committed scope's values are not in the session");
+    s->Begin();
+    s->SetInt("Coin", 0);
+    s->Rollback();
+    if (s->GetInt("Coin") != 40) fail("a later scope did not roll back");
+    rlimit open{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &open);
+    s.reset();
+    auto reopened = SqliteStore::Open(dir.path());
+    if (reopened->GetInt("Coin") != 100 || reopened->HasKey("Item")) fail("the file changed");
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string why;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) why.append(buf, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(why, "");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

@@ -30,8 +30,6 @@ class MemoryStore : public KeyValueStore {
   bool HasKey(const std::string& key) override { return values_.count(key) != 0; }
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
-  /// Replaces every value at once; scopes already open keep what they started with.
-  void Assign(std::map<std::string, Value> values) { values_ = std::move(values); }
   void Flush() override {}
   void Begin() override;
   void Commit() override;

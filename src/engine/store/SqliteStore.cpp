@@ -22,6 +22,9 @@ namespace {
 // The type column of a row: which Get reads it back.
 enum ValueType { kInt = 1, kFloat = 2, kString = 3 };
 
+// The calls a scope's journal records.
+enum CallKind { kBegin, kSet, kDelete, kClear, kCommit, kRollback };
+
 // The files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
@@ -332,7 +335,7 @@ void SqliteStore::SetInt(const std::string& key, int value) {
   if (!session_) {
     sqlite3_stmt* s = BindPut(key, kInt);
     sqlite3_bind_int(s, 3, value);
-    if (Step(s, "writing " + key)) return;
+    if (Step(s, "writing " + key)) return Journal(kSet, key, value);
   }
   session_->SetInt(key, value);
 }
@@ -341,7 +344,7 @@ void SqliteStore::SetFloat(const std::string& key, float value) {
   if (!session_) {
     sqlite3_stmt* s = BindPut(key, kFloat);
     sqlite3_bind_double(s, 3, value);
-    if (Step(s, "writing " + key)) return;
+    if (Step(s, "writing " + key)) return Journal(kSet, key, value);
   }
   session_->SetFloat(key, value);
 }
@@ -350,7 +353,7 @@ void SqliteStore::SetString(const std::string& key, const std::string& value) {
   if (!session_) {
     sqlite3_stmt* s = BindPut(key, kString);
     sqlite3_bind_text(s, 3, value.data(), int(value.size()), SQLITE_STATIC);
-    if (Step(s, "writing " + key)) return;
+    if (Step(s, "writing " + key)) return Journal(kSet, key, value);
   }
   session_->SetString(key, value);
 }
@@ -380,13 +383,13 @@ void SqliteStore::DeleteKey(const std::string& key) {
     sqlite3_stmt* s = st_->del;
     sqlite3_reset(s);
     sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    if (Step(s, "deleting " + key)) return;
+    if (Step(s, "deleting " + key)) return Journal(kDelete, key);
   }
   session_->DeleteKey(key);
 }
 
 void SqliteStore::DeleteAll() {
-  if (!session_ && Exec("DELETE FROM kv", "clearing the store")) return;
+  if (!session_ && Exec("DELETE FROM kv", "clearing the store")) return Journal(kClear);
   session_->DeleteAll();
 }
 
@@ -403,7 +406,7 @@ bool SqliteStore::Exec(const char* sql, const char* what) {
 void SqliteStore::Begin() {
   if (!session_ && Exec(depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT scope", "opening a transaction")) {
     ++depth_;
-    return;
+    return Journal(kBegin);
   }
   session_->Begin();
 }
@@ -416,7 +419,7 @@ void SqliteStore::Commit() {
   }
   if (Exec(depth_ == 1 ? "COMMIT" : "RELEASE scope", "committing a transaction")) {
     --depth_;
-    return;
+    return depth_ == 0 ? journal_.clear() : Journal(kCommit);
   }
   session_->Commit();
 }
@@ -429,26 +432,51 @@ void SqliteStore::Rollback() {
   }
   if (Exec(depth_ == 1 ? "ROLLBACK" : "ROLLBACK TO scope; RELEASE scope", "rolling back a transaction")) {
     --depth_;
-    return;
+    return depth_ == 0 ? journal_.clear() : Journal(kRollback);
   }
   session_->Rollback();
 }
 
+void SqliteStore::Journal(int kind, const std::string& key, MemoryStore::Value value) {
+  if (depth_ > 0) journal_.push_back({kind, key, std::move(value)});
+}
+
 void SqliteStore::Degrade(const std::string& why) {
-  using Values = std::map<std::string, MemoryStore::Value>;
-  // What the game sees now, open scopes included, and what the file held before them.
-  Values now = Rows(db_).value_or(Values{});
-  Values before = now;
-  if (depth_ > 0) {
+  // A failed statement may already have ended the transaction; either way the file now
+  // holds the last commit, and the scopes' calls are replayed over it.
+  if (depth_ > 0 && !sqlite3_get_autocommit(db_)) {
     std::string ignored;
     ExecOn(db_, "ROLLBACK", ignored);
-    before = Rows(db_).value_or(now);
   }
-  session_ = std::make_unique<MemoryStore>(std::move(before));
-  // Reopen the scopes over the state before them, so the outermost Rollback still restores
-  // it (an inner Rollback from here on goes back that far too).
-  for (int i = 0; i < depth_; ++i) session_->Begin();
-  if (depth_ > 0) session_->Assign(std::move(now));
+  session_ = std::make_unique<MemoryStore>(Rows(db_).value_or(std::map<std::string, MemoryStore::Value>{}));
+  for (const Call& c : journal_) {
+    switch (c.kind) {
+      case kBegin:
+        session_->Begin();
+        break;
+      case kCommit:
+        session_->Commit();
+        break;
+      case kRollback:
+        session_->Rollback();
+        break;
+      case kDelete:
+        session_->DeleteKey(c.key);
+        break;
+      case kClear:
+        session_->DeleteAll();
+        break;
+      case kSet:
+        if (const int* i = std::get_if<int>(&c.value))
+          session_->SetInt(c.key, *i);
+        else if (const float* f = std::get_if<float>(&c.value))
+          session_->SetFloat(c.key, *f);
+        else
+          session_->SetString(c.key, std::get<std::string>(c.value));
+        break;
+    }
+  }
+  journal_.clear();
   depth_ = 0;
   Log::Error("store: " + why + "; progress is kept in memory for the rest of this session");
 }

@@ -10,15 +10,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
-
-class MemoryStore;
 
 class SqliteStore : public KeyValueStore {
  public:
@@ -64,12 +64,23 @@ class SqliteStore : public KeyValueStore {
   bool Step(sqlite3_stmt* s, const std::string& what);
   /// Runs SQL; false (and the session moved to memory) when it failed.
   bool Exec(const char* sql, const char* what);
-  /// Moves the rest of the session to memory, keeping what the game sees and open scopes.
+  /// Moves the rest of the session to memory: the last committed values with the open
+  /// scopes' calls replayed over them, so the game sees what it saw and scopes still nest.
   void Degrade(const std::string& why);
+  /// Notes a call made inside an open scope, for Degrade.
+  void Journal(int kind, const std::string& key = "", MemoryStore::Value value = 0);
+
+  /// One call since the outermost Begin.
+  struct Call {
+    int kind;
+    std::string key;
+    MemoryStore::Value value;
+  };
 
   sqlite3* db_;
   std::unique_ptr<Statements> st_;
   int depth_ = 0;                         // open Begin scopes
+  std::vector<Call> journal_;             // the calls of the open scopes, in order
   std::unique_ptr<MemoryStore> session_;  // set once the file could not be written
 };
 
