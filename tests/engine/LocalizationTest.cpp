@@ -170,7 +170,8 @@ TEST(ShippedTranslations, EveryLanguageHasEveryEnglishTermWithTheSamePlaceholder
   ASSERT_FALSE(english.empty());
   auto load = [](const std::string& asset) {
     std::map<std::string, std::string> terms;
-    for (auto& [k, v] : Assets::LoadJson(asset)->at("terms").items()) terms[k] = v.get<std::string>();
+    const auto table = Assets::LoadJson(asset);  // kept alive while its members are read
+    for (auto& [k, v] : table->at("terms").items()) terms[k] = v.get<std::string>();
     return terms;
   };
   auto placeholders = [](const std::string& text) {
