@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,14 +69,16 @@ void Setup(ArenaRig& rig, Scenario sc) {
   }
 }
 
-void Report(benchmark::State& state, long allocs, long segmentsSum) {
+using Clock = std::chrono::steady_clock;
+
+// Plain-number counters from the wall time of the timed loop.
+void Report(benchmark::State& state, long allocs, long segmentsSum, Clock::duration spent) {
   const double frames = double(state.iterations());
+  const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
   state.counters["allocs_per_frame"] = double(allocs) / frames;
   state.counters["segments"] = double(segmentsSum) / frames;
-  state.counters["us_per_frame"] = benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                benchmark::Counter::kInvert);
-  state.counters["ns_per_segment"] = benchmark::Counter(double(segmentsSum) * 1e-9,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_frame"] = ns / frames / 1000.0;
+  state.counters["ns_per_segment"] = segmentsSum > 0 ? ns / double(segmentsSum) : 0;
 }
 
 void RunScenario(benchmark::State& state, Scenario sc) {
@@ -83,11 +86,12 @@ void RunScenario(benchmark::State& state, Scenario sc) {
   Setup(rig, sc);
   long segments = 0;
   const long before = counting_new::Count();
+  const auto t0 = Clock::now();
   for (auto _ : state) {
     rig.Frame();
     segments += SegmentCount(rig);
   }
-  Report(state, counting_new::Count() - before, segments);
+  Report(state, counting_new::Count() - before, segments, Clock::now() - t0);
 }
 
 void BM_FrameAllVisible(benchmark::State& state) { RunScenario(state, Scenario::AllVisible); }
@@ -354,12 +358,14 @@ struct World {
 void BM_FrameNaive(benchmark::State& state) {
   long segments = 0;
   long allocs = 0;
+  Clock::duration spent{};
   {
     ArenaRig rig(20261223);
     Setup(rig, Scenario::AllVisible);
     naive::World world(rig);
     for (int i = 0; i < 60; ++i) world.Frame(1.f / 60.f);  // its own warm-up
     const long before = counting_new::Count();
+    const auto t0 = Clock::now();
     for (auto _ : state) {
       world.Frame(1.f / 60.f);
       long n = 0;
@@ -367,9 +373,10 @@ void BM_FrameNaive(benchmark::State& state) {
         if (!s->isDie) n += long(s->bodies.size());
       segments += n;
     }
+    spent = Clock::now() - t0;
     allocs = counting_new::Count() - before;
   }
-  Report(state, allocs, segments);
+  Report(state, allocs, segments, spent);
 }
 
 // ---- kernels ---------------------------------------------------------------------------
@@ -388,17 +395,14 @@ void BM_FollowKernel(benchmark::State& state) {
     s->Move();
   }
   const long before = counting_new::Count();
+  const auto t0 = Clock::now();
   for (auto _ : state) {
     s->targetAngle += 1.f;
     s->CheckDirector();
     s->Move();
     benchmark::ClobberMemory();
   }
-  const long allocs = counting_new::Count() - before;
-  state.counters["allocs_per_frame"] = double(allocs) / double(state.iterations());
-  state.counters["ns_per_segment"] =
-      benchmark::Counter(double(s->bodies.size()) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+  Report(state, counting_new::Count() - before, long(state.iterations()) * long(s->bodies.size()), Clock::now() - t0);
 }
 
 // Index upkeep: the region test of every segment before and after its step, and the index
@@ -412,6 +416,7 @@ void BM_IndexUpkeepKernel(benchmark::State& state) {
   for (const SnakeObj* s : rig.snakes) segments += long(s->bodies.size());
   float heading = 0;
   const long before = counting_new::Count();
+  const auto t0 = Clock::now();
   for (auto _ : state) {
     heading += 0.5f;
     const Vec2 step = engine::Mathf::HeadingDir(heading) * (3.5f / 60.f);
@@ -426,11 +431,7 @@ void BM_IndexUpkeepKernel(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  const long allocs = counting_new::Count() - before;
-  state.counters["allocs_per_frame"] = double(allocs) / double(state.iterations());
-  state.counters["ns_per_segment"] = benchmark::Counter(double(segments) * 1e-9,
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+  Report(state, counting_new::Count() - before, long(state.iterations()) * segments, Clock::now() - t0);
 }
 
 }  // namespace
@@ -457,7 +458,7 @@ int main(int argc, char** argv) {
         CallgrindFrame(rig);
         segments += SegmentCount(rig);
       }
-      std::printf("frames %d segment-frames %ld\n", frames, segments);
+      std::printf("frames %d snakes %zu segment-frames %ld\n", frames, rig.snakes.size(), segments);
       return 0;
     }
   }

@@ -8,7 +8,7 @@
 std::vector<ArenaDelays::Call>& ArenaDelays::list() {
   static std::vector<Call> calls = [] {
     std::vector<Call> v;
-    v.reserve(256);
+    v.reserve(2048);
     return v;
   }();
   return calls;

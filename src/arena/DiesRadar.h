@@ -15,7 +15,7 @@ class DiesRadar {
     int count;           ///< its remains still in the arena
     engine::Vec3 pos;    ///< its head at death
   };
-  DiesRadar() { entries_.reserve(64); }
+  DiesRadar() { entries_.reserve(512); }
   /// diesRadar[key] = count and diesRadarPos[key] = pos.
   void Set(int key, int count, engine::Vec3 pos);
   bool Has(int key) const { return Find(key) != nullptr; }
