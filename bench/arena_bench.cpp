@@ -51,7 +51,10 @@ enum class Scenario { AllVisible, Stride, TenX, Long };
 
 void Setup(ArenaRig& rig, Scenario sc) {
   const int waves = sc == Scenario::TenX ? 10 : 1;
-  if (sc == Scenario::TenX) SnakeObj::WarmPool(400, 512);
+  if (sc == Scenario::TenX) {
+    SnakeObj::WarmPool(400, 512);
+    SnakeFood::WarmPool(16384);
+  }
   for (int w = 0; w < waves; ++w) rig.BuildWave(SnakeItems::TurnEndless.at(0));
   if (sc == Scenario::Stride) rig.allVisible = false;
   if (sc == Scenario::Long) {
