@@ -2,6 +2,7 @@
 
 #include "engine/ui/PointerEventData.h"
 #include "match/JoystickPilot.h"
+#include "match/SnakeGame.h"
 #include "match/UIJoystick.h"
 
 using engine::Input;
@@ -13,6 +14,15 @@ namespace {
 constexpr unsigned kSprintMouse = 1;
 constexpr unsigned kSprintController = 2;
 }  // namespace
+
+void DesktopSteer::Attach(SnakeGame& game, UIJoystick* touch, engine::EventSystem* events) {
+  pilot = &game;
+  joystick = touch;
+  steer = [&game](Vec2 v) { game.JoystickExecuted(v); };
+  headOnScreen = [&game](Vec2* pixel) { return game.HeadOnScreen(pixel); };
+  if (events)
+    events->SetFallback([this](engine::EventSystem::Phase phase, engine::PointerEventData& e) { OnPointer(phase, e); });
+}
 
 void DesktopSteer::Awake() {
   sub_ = Input::Subscribe([this](const InputEvent& e) { return OnInput(e); });

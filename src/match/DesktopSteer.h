@@ -19,6 +19,7 @@
 
 class UIJoystick;
 class JoystickPilot;
+class SnakeGame;
 
 class DesktopSteer : public engine::Component {
  public:
@@ -37,6 +38,11 @@ class DesktopSteer : public engine::Component {
   UIJoystick* joystick = nullptr;
   /// Where the player's head is on screen (window pixels); the match installs it.
   std::function<bool(engine::Vec2*)> headOnScreen;
+
+  /// Wires the steering to the match: the driver's JoystickExecuted, its player's snake and
+  /// head on screen, the touch joystick behind, and the event system's fallback (pointers
+  /// off the UI) into OnPointer. `events` may be null (no UI).
+  void Attach(SnakeGame& game, UIJoystick* touch, engine::EventSystem* events);
 
   /// Watches Input for mouse hovering.
   void Awake() override;

@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "match/IntervalJudge.h"
 #include "match/MatchHud.h"
 #include "match/SnakeCamera.h"
@@ -257,6 +258,12 @@ void SnakeGame::OnBtnBack() { ExitGameDlg::ShowDlg(); }
 
 void SnakeGame::JoystickExecuted(engine::Vec2 v) {
   if (character) character->targetAngle = UIJoystick::Vector2Dir(v);
+}
+
+bool SnakeGame::HeadOnScreen(engine::Vec2* pixel) const {
+  if (!character || !character->head || !Camera || !Camera->Camera) return false;
+  *pixel = Camera->Camera->WorldToScreen(character->head->position.xy());
+  return true;
 }
 
 engine::Vec2 SnakeGame::CharacterHeading() const {

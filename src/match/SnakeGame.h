@@ -158,6 +158,8 @@ class SnakeGame : public engine::Component, public JoystickPilot {
   void OnBtnBack();
   /// Steering: the player's snake turns toward the heading of `v`.
   void JoystickExecuted(engine::Vec2 v);
+  /// Where the player's head is on screen (window pixels); false without a snake or camera.
+  bool HeadOnScreen(engine::Vec2* pixel) const;
 
   // ---- population, food, culling (SnakeGamePopulation.cpp) ---------------------------------
   void BuildPlayFood();

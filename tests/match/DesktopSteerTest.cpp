@@ -5,7 +5,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "arena/SnakeObj.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "match/MatchRig.h"
+#include "match/SnakeGame.h"
 #include "engine/ui/PointerEventData.h"
 #include "match/DesktopSteer.h"
 #include "match/JoystickPilot.h"
@@ -136,4 +140,24 @@ TEST_F(DesktopSteerTest, ControllerStickSteersAndTriggerSprints) {
   pilot.alive = false;
   steer->Update();
   EXPECT_EQ(steered.size(), 2u);  // the stick counted while alive, then nothing
+}
+
+TEST(DesktopSteerAttach, SteersTheMatchSnakeTowardTheCursor) {
+  MatchRig rig(3);
+  SnakeGame& game = rig.game();
+  engine::Screen::Set({1280, 720});
+  game.GameStart(PlayMold::Endless);
+  rig.Frame();
+  Vec2 head;
+  ASSERT_TRUE(game.HeadOnScreen(&head));  // the camera sits on the head
+  EXPECT_NEAR(head.x, 640, 1);
+  EXPECT_NEAR(head.y, 360, 1);
+  DesktopSteer* steer = rig.scene().CreateObject("Steer")->AddComponent<DesktopSteer>();
+  steer->Attach(game, nullptr, nullptr);
+  Pointer(InputEvent::Type::PointerMove, 0, 740, 360);  // hover right of the head
+  steer->Update();
+  EXPECT_FLOAT_EQ(game.character->targetAngle, 90);
+  game.GameExit();
+  EXPECT_FALSE(game.HeadOnScreen(&head));
+  Input::Reset();
 }
