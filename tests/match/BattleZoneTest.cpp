@@ -159,3 +159,18 @@ TEST_F(Battle, ToxinWarningIsOffOutsideBattle) {
   tip.Step(0.6f);
   EXPECT_FALSE(rig.hud().toxinWarning);
 }
+
+TEST_F(Battle, RevivedSnakeIsPlacedAroundTheNextSafeArea) {
+  Start(PlayMold::Battle);
+  game().timeLastSec = 420;
+  game().CheckShrink();  // the next area now lies off the origin
+  KillPlayer();
+  ASSERT_EQ(game().status, GameStatus::Reviving);
+  game().OnReviveOk();
+  ASSERT_NE(game().character, nullptr);
+  engine::Vec3 p = game().character->head->position;
+  engine::Vec3 c = game().mapC2.center;
+  float reach = game().mapC2.Diameter() / 2.5f + 0.01f;
+  EXPECT_LE(std::fabs(p.x - c.x), reach);
+  EXPECT_LE(std::fabs(p.y - c.y), reach);
+}

@@ -283,3 +283,12 @@ TEST_F(Lifecycle, ExitTearsTheMatchDown) {
   rig.Run(0.5);
   EXPECT_EQ(SnakeGame::FrameIndex, frames);  // nothing advances between matches
 }
+
+TEST_F(Lifecycle, LeaderboardRefreshesEveryTwoAndAHalfSecondsWhilePlaying) {
+  game().GameStart(PlayMold::Endless);
+  rig.Run(10.0);  // refreshes at the first frame, then after 2.5, 5 and 7.5 s
+  EXPECT_EQ(rig.hud().topRefreshes, 4);
+  game().GameOver(100, false);
+  rig.Run(5.0);
+  EXPECT_EQ(rig.hud().topRefreshes, 4);
+}
