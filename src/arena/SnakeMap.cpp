@@ -121,7 +121,7 @@ void SnakeMap::Unregister(SnakeEntity& e, Lists& lists) {
   for (int k = 0; k < e.nodeCount; ++k) {
     const int r = e.nodes[k];
     lists.slots[r][size_t(e.links[k])].entity = nullptr;
-    if (++lists.holes[r] > 32 && size_t(lists.holes[r]) * 3 > lists.slots[r].size()) Compact(lists, r);
+    if (++lists.holes[r] > 32 && size_t(lists.holes[r]) * 2 > lists.slots[r].size()) Compact(lists, r);
   }
   e.nodeCount = 0;
 }

@@ -160,7 +160,7 @@ class SnakeMap {
   // A region's list is an array in registration order. An entity that leaves it leaves a
   // hole, and one that re-registers appends, which keeps the order of "remove the id, append
   // the id" at the cost of two writes instead of a search; the holes are squeezed out once
-  // they make up a third of the array. Walks skip the holes.
+  // they make up half of the array. Walks skip the holes.
   struct Lists {
     std::array<std::vector<IndexSlot>, kRegionCount> slots;
     std::array<int, kRegionCount> holes{};
