@@ -162,31 +162,47 @@ class SnakeGame : public engine::Component, public JoystickPilot {
   bool HeadOnScreen(engine::Vec2* pixel) const;
 
   // ---- population, food, culling (SnakeGamePopulation.cpp) ---------------------------------
+  /// Match start: every region places half its target food.
   void BuildPlayFood();
+  /// Match start: the first AI wave, the mode table's next row (CrowdFactor times over).
   void BuildPlayAI();
+  /// One AI snake with a random look and a nickname, appended to `snakes`.
   SnakeObj* BuildOneRandom(engine::Vec3 position, int style, int nutrition);
+  /// A unique name from this match's list for a big snake (nutrition above 2000), else any.
   std::string GetNick(int nutrition);
+  /// Re-creates a dead AI snake at its birth cell with its name, look and parameters.
   void ReBorn(SnakeObj* previous);
+  /// Every advanced frame: each snake advances, then the dead are resolved.
   void AIUpdate();
+  /// Every advanced frame: the regions' refill and expiry, the radar clean-up.
   void FoodUpdate();
+  /// Every frame: shows the regions under the camera and hides those that left it.
   void ViewRegionUpdate();
   /// True if the entity lies outside the culling rectangle widened by `radius`.
   bool IsOutCamera(const SnakeEntity& entity, float radius) const;
+  /// Match start: the neutral AI adjustment record, at the first BodyConfig entry.
   void AIBodyCfgReset();
-  void AIBodyCfgCheck() {}
-  void AIAddFood();
   /// Rebirths scheduled but not yet run (tests, summaries).
   int PendingRebirths() const { return pendingRebirths_; }
 
   // ---- modes and battle zone (SnakeGameMold.cpp) ---------------------------------------------
+  /// Match start: the mode's clock, widgets, score drain and stride presets.
   void MoldOnGameStart();
+  /// Match start: the battle zone shown (battle only) at the full arena; the turn rate.
   void BattleGameStart();
+  /// The zone back to the full arena, centred.
   void BattleCircleInit();
+  /// First step of every frame: leaderboard refresh, victory and the clocks.
   void MoldUpdate();
+  /// Once per battle clock second: the zone text and, in a trigger second, the shrink.
   void CheckShrink();
+  /// Picks the next safe area inside the current one and eases onto it over `time` s.
   void ShrinkCCStart(float time);
+  /// The mini-map circles and the toxin overlay follow the areas.
   void UIBattleSync();
+  /// Hides the zone and resets the stride presets (battle only).
   void BattleGameOver();
+  /// The player killed a snake in a battle: counter, pulse and kill sound.
   void OnKillOne();
   /// The zone text the last CheckShrink chose: its term key (null when hidden) and value.
   const char* shrinkTipTerm() const { return shrinkTipTerm_; }

@@ -188,11 +188,6 @@ void SnakeGame::AIBodyCfgReset() {
   bcCount = BodyConfigAsset ? int(BodyConfigAsset->items.size()) : 0;
 }
 
-void SnakeGame::AIAddFood() {
-  for (SnakeObj* snake : snakes)
-    if (!snake->isCharacter) snake->nutrition += bodyCfg.food;
-}
-
 void SnakeGame::RemoveSnake(SnakeObj* snake) {
   auto it = std::find(snakes.begin(), snakes.end(), snake);
   if (it != snakes.end()) snakes.erase(it);
