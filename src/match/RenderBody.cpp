@@ -1,0 +1,64 @@
+#include "match/RenderBody.h"
+
+#include "arena/ArenaHost.h"
+#include "arena/SnakeBody.h"
+#include "arena/SnakeObj.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/RenderLayers.h"
+#include "match/ResSnake.h"
+#include "progression/SnakeSkin.h"
+
+using engine::Color;
+
+Color RenderBody::SegmentColor(const std::vector<int>& colors, int index) {
+  if (colors.empty()) return Color::White();
+  const int c = colors[size_t(index) % colors.size()];
+  ResSnake* res = ResSnake::Ins();
+  return res ? res->GetSnakeColor(c) : Color::White();
+}
+
+Color RenderBody::DieFlashColor(Color origin, float t) {
+  if (t > 0.125f) return origin;
+  if (t < 0.055f) return Color::Lerp(origin, Color::Black(), engine::Mathf::Clamp01(10 * t));
+  return Color::Lerp(Color::Black(), origin, engine::Mathf::Clamp01(10 * (t - 0.01f)));
+}
+
+void RenderBody::Renderer(const SnakeBody& body) {
+  const SnakeObj& snake = *body.obj;
+  index_ = body.index;
+  render->sortingOrder = snake.HeadSort - body.index;
+  originC = snake.skin ? SegmentColor(snake.skin->colors, body.index) : Color::White();
+  render->color = originC;
+  render->material = engine::Material::Default;
+  if (glow) {
+    glow->sortingOrder = snake.HeadSort + RenderLayers::kSnakeGlowOffset;
+    glow->color = originC.WithAlpha(0.5f);
+  }
+  localScale = snake.localScale;
+  SetGlow(snake.isGlow);
+}
+
+void RenderBody::SetGlow(bool on) {
+  glowOn_ = on;
+  // Every other segment is enough: neighbours overlap by far more than half their size.
+  if (glow) glow->gameObject()->SetActive(on && (index_ % 2) == 0);
+}
+
+void RenderBody::RenderUpdate(const SnakeBody& body) {
+  const SnakeObj& snake = *body.obj;
+  if (snake.isDie) {
+    const float t = ArenaHost::Ins().GameTime() - snake.dieTime;
+    render->color = DieFlashColor(originC, t);
+    if (t > 0.125f && !glowOn_) SetGlow(true);
+    return;
+  }
+  engine::Transform& rt = render->transform();
+  if (snake.isMoveBreath) {
+    rt.localScale = {snake.localScale.x * body.moveBreathMul, snake.localScale.y * body.moveBreathMul, localScale.z};
+  } else {
+    rt.localScale = snake.localScale;
+  }
+  rt.localRotation = body.Heading();
+  transform().localPosition = body.position;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The view of one snake segment: a pooled scene object (pool named after the skin's first
+// node) whose sprite follows the segment while the snake is in view. When the snake
+// sprints, is shielded or has just died, a soft additive glow in the segment's colour lies
+// under every other segment, so the body shines on the dark floor without blowing out where
+// segments overlap.
+
+#include "arena/ArenaViews.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+class SnakeBody;
+
+class RenderBody : public engine::Component, public ISegmentView {
+ public:
+  /// The segment sprite (a child of the view; the scene's template assigns it).
+  engine::SpriteRenderer* render = nullptr;
+  /// The glow under the segment (a child of `render`; the template assigns it).
+  engine::SpriteRenderer* glow = nullptr;
+  /// The segment's own colour, kept for the death flash.
+  engine::Color originC = engine::Color::White();
+  /// The snake's scale when the view was dressed.
+  engine::Vec3 localScale{};
+
+  /// Dresses the view for a segment: sorting, colour from the skin, glow, scale.
+  virtual void Renderer(const SnakeBody& body);
+  /// Follows the segment: death flash, or scale, heading and position.
+  void RenderUpdate(const SnakeBody& body) override;
+  /// Glow on (sprinting, shielded, dead) or off.
+  void SetGlow(bool on) override;
+  /// Plain segments never decide the pulse; heads do.
+  bool PulseSetting() const override { return false; }
+
+  /// The colour of segment `index` for a skin colour list: white for an empty list, else the
+  /// list's colour at index mod length (so the pattern repeats along the body).
+  static engine::Color SegmentColor(const std::vector<int>& colors, int index);
+  /// The body colour of a dead snake `t` seconds after its death: dark for about 0.1 s, then
+  /// back to its own colour.
+  static engine::Color DieFlashColor(engine::Color origin, float t);
+
+ protected:
+  bool glowOn_ = false;
+  int index_ = 0;
+};

@@ -1,0 +1,21 @@
+#include "match/RenderMap.h"
+
+#include "arena/SnakeMap.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+void RenderMap::Init(float radius) {
+  if (bg) bg->size = {2 * radius + 40, 2 * radius + 20};
+  const float s = WallScale(radius);
+  auto place = [](engine::SpriteRenderer* w, engine::Vec3 at, engine::Vec3 scale) {
+    if (!w) return;
+    w->transform().localScale = scale;
+    w->transform().localPosition = at;
+  };
+  place(left, {SnakeMap::MapLeft, 0, 0}, {3, s, 1});
+  place(right, {SnakeMap::MapRight, 0, 0}, {3, s, 1});
+  place(top, {0, SnakeMap::MapTop, 0}, {s, 3, 1});
+  place(bottom, {0, SnakeMap::MapBottom, 0}, {s, 3, 1});
+}
+
+void RenderRegion::SetActive(bool active) { gameObject()->SetActive(active); }
