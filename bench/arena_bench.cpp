@@ -133,8 +133,20 @@ struct Snake {
   int score = 0;
 };
 
+struct Region {
+  std::vector<Food*> foods;
+  std::vector<int64_t> beEatList;
+  float lastBuildDelta = 0;
+  bool isVisible = false;
+  int targetFoodNum = 16;
+};
+
 struct World {
   std::vector<std::vector<std::string>> RegionName;
+  std::map<std::string, Region> regions;
+  std::map<std::string, std::string> cmpRegions;
+  std::vector<std::string> tmpRegions;
+  int64_t now = 0;
   std::map<std::string, std::vector<int>> foods, snakes;
   std::map<int, std::vector<std::string>> nodes;
   std::map<int, Food*> mapFood;
@@ -176,7 +188,7 @@ struct World {
         RegionName[i].push_back(std::to_string(i) + "^" + std::to_string(j));
         foods[RegionName[i][j]];
         snakes[RegionName[i][j]];
-        viewRegion[RegionName[i][j]] = 1;
+        regions[RegionName[i][j]];
       }
     }
     auto name = [&](int r) { return RegionName[r / 11][r % 11]; };
@@ -209,6 +221,7 @@ struct World {
         foodStore.push_back(std::make_unique<Food>(Food{f->entityId, f->position, f->radius, f->foodType}));
         Food* nf = foodStore.back().get();
         mapFood[nf->id] = nf;
+        regions[name(r)].foods.push_back(nf);
         auto& l = nodes[nf->id];
         for (int k = 0; k < f->nodeCount; ++k) {
           l.push_back(name(f->nodes[k]));
@@ -338,7 +351,45 @@ struct World {
     }
   }
 
+  // View culling by region names, as the driver's step reads: collect the covered names,
+  // mark them in a name set, show them, hide the previous ones not in it, keep the set.
+  void ViewRegionUpdate() {
+    tmpRegions.clear();
+    cmpRegions.clear();
+    GetCoverRegion({0, 0}, tmpRegions, 60, 60);  // every region in view
+    for (auto& n : tmpRegions) {
+      cmpRegions[n] = n;
+      regions[n].isVisible = true;
+    }
+    for (auto& [n, v] : viewRegion)
+      if (!cmpRegions.count(n)) regions[n].isVisible = false;
+    viewRegion.clear();
+    for (auto& n : tmpRegions) viewRegion[n] = 1;
+  }
+
+  // Every region's upkeep in map order: time-outs, then the half-second replacement check.
+  void FoodUpdate(float dt) {
+    std::vector<Food*> timedOut;
+    for (auto& [n, r] : regions) {
+      timedOut.clear();
+      for (Food* f : r.foods)
+        if (f->eaten) timedOut.push_back(f);
+      for (Food* f : timedOut) r.foods.erase(std::find(r.foods.begin(), r.foods.end(), f));
+      if (r.lastBuildDelta < 0.5f) {
+        r.lastBuildDelta += dt;
+        continue;
+      }
+      r.lastBuildDelta = 0;
+      if (int(r.foods.size()) + int(r.beEatList.size()) < r.targetFoodNum) r.beEatList.push_back(now + 5000);
+      for (size_t i = r.beEatList.size(); i-- > 0;)
+        if (now > r.beEatList[i]) r.beEatList.erase(r.beEatList.begin() + long(i));
+    }
+  }
+
   void Frame(float dt) {
+    now += int64_t(dt * 1000);
+    ViewRegionUpdate();
+    FoodUpdate(dt);
     for (auto& sp : list) {
       Snake& s = *sp;
       if (s.isDie) continue;
