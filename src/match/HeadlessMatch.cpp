@@ -186,6 +186,7 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
   const HeadlessMatchOptions& o = replaying ? replay.options : given;
   Recording record;
   record.options = o;
+  if (replaying) record.inputs = replay.inputs;  // re-recording a replay keeps its inputs
 
   MatchRig rig(o.seed, o.crowd, VideoAnswer(o.video));
   SnakeGame& game = rig.game();

@@ -61,11 +61,19 @@ TEST(HeadlessMatch, RecordingReplaysToTheSameEnd) {
   HeadlessMatchSummary recorded = RunOk(o);
   HeadlessMatchOptions r;
   r.replay = path;
+  std::string again = TempPath("rerecorded.replay");
+  r.record = again;
   HeadlessMatchSummary replayed = RunOk(r);
   EXPECT_EQ(replayed.hash, recorded.hash);
   EXPECT_EQ(replayed.recordedHash, recorded.hash);
   EXPECT_EQ(replayed.ToJson(), recorded.ToJson());
+  auto slurp = [](const std::string& p) {
+    std::ifstream f(p);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  EXPECT_EQ(slurp(again), slurp(path));  // recording a replay writes the same file
   std::filesystem::remove(path);
+  std::filesystem::remove(again);
 }
 
 TEST(HeadlessMatch, SummaryHasExactlyTheAgreedMembers) {
