@@ -63,10 +63,7 @@ uint64_t ArenaStateHash(const std::vector<SnakeObj*>& snakes, int idBase) {
       return false;
     });
     f.I(-1);
-    map.ForEachSnake(r, [&](const SnakeBody& b) {
-      f.I(b.entityId - idBase);
-      return false;
-    });
+    for (int id : map.SnakeIds(r)) f.I(id - idBase);
     f.I(-2);
     if (r < int(map.regions.size())) {
       const SnakeRegion& region = *map.regions[r];

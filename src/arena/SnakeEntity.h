@@ -27,6 +27,9 @@ class SnakeEntity {
   int links[kMaxNodes] = {};
   uint8_t nodeCount = 0;
   bool hasNodes = false;
+  /// When the entity was last (re-)registered: a segment's place in its regions' lists is
+  /// the order of these stamps (see SnakeMap).
+  uint64_t stamp = 0;
 
   /// Takes the next id and stamps the build time. `type` is informational.
   void OnBuild(EntityType type);

@@ -19,7 +19,7 @@ SnakeMap& SnakeMap::Ins() {
 SnakeMap::SnakeMap() {
   for (auto& v : foods_.slots) v.reserve(256);
   // Room for a giant coiled up in one region, holes included, so play never grows these.
-  for (auto& v : snakes_.slots) v.reserve(2048);
+  for (auto& v : segs_) v.reserve(1024);
 }
 SnakeMap::~SnakeMap() = default;
 
@@ -94,8 +94,7 @@ void SnakeMap::GetCoverRegion(engine::Vec2 c, std::vector<std::string>& result, 
   }
 }
 
-void SnakeMap::Register(SnakeEntity& e, Lists& lists, SnakeObj* owner) {
-  // The cover query of GetCoverRegion, inlined: this runs for most moving segments.
+void SnakeMap::Register(SnakeEntity& e, Lists& lists) {
   const float cx = e.position.x, cy = e.position.y, w = e.radius;
   const int x0 = std::max(0, CellOf(cx - w));
   const int x1 = std::min(MapGrid.x - 1, CellOf(cx + w));
@@ -109,7 +108,6 @@ void SnakeMap::Register(SnakeEntity& e, Lists& lists, SnakeObj* owner) {
       e.nodes[k] = uint8_t(r);
       e.links[k] = int(slots.size());
       slots.push_back({&e, k});
-      if (owner) owner->regions.Add(r);
       ++k;
     }
   }
@@ -150,18 +148,71 @@ void SnakeMap::ClearLists(Lists& lists) {
   lists.holes.fill(0);
 }
 
-void SnakeMap::AddBodyToRegion(SnakeBody& body) { Register(body, snakes_, body.obj); }
-
-void SnakeMap::AddFoodToRegion(SnakeFood& food) { Register(food, foods_, nullptr); }
-
-void SnakeMap::RefreshBodyRegion(SnakeBody& body) {
-  Unregister(body, snakes_);
-  Register(body, snakes_, body.obj);
+void SnakeMap::RegisterSegment(SnakeBody& b) {
+  const float cx = b.position.x, cy = b.position.y, w = b.radius;
+  const int x0 = std::max(0, CellOf(cx - w));
+  const int x1 = std::min(MapGrid.x - 1, CellOf(cx + w));
+  const int y0 = std::max(0, CellOf(cy - w));
+  const int y1 = std::min(MapGrid.y - 1, CellOf(cy + w));
+  uint8_t cover[SnakeEntity::kMaxNodes];
+  int n = 0;
+  for (int row = y0; row <= y1; ++row)
+    for (int col = x0; col <= x1 && n < SnakeEntity::kMaxNodes; ++col) cover[n++] = uint8_t(RegionIndex(col, row));
+  SnakeObj* owner = b.obj;
+  b.stamp = nextStamp_++;
+  bool same = b.hasNodes && n == b.nodeCount;
+  for (int k = 0; same && k < n; ++k) same = cover[k] == b.nodes[k];
+  if (same) {
+    // Same regions: leaving and re-entering them only moves it last, which the stamp says.
+    if (owner)
+      for (int k = 0; k < n; ++k) owner->regions.Add(cover[k]);
+    return;
+  }
+  UnregisterSegment(b);
+  for (int k = 0; k < n; ++k) {
+    auto& slots = segs_[cover[k]];
+    b.nodes[k] = cover[k];
+    b.links[k] = int(slots.size());
+    slots.push_back({&b, k});
+    if (owner) owner->regions.Add(cover[k]);
+  }
+  b.nodeCount = uint8_t(n);
+  b.hasNodes = true;
 }
+
+void SnakeMap::UnregisterSegment(SnakeEntity& e) {
+  for (int k = 0; k < e.nodeCount; ++k) {
+    auto& slots = segs_[e.nodes[k]];
+    const size_t i = size_t(e.links[k]);
+    slots[i] = slots.back();
+    slots[i].entity->links[slots[i].node] = int(i);
+    slots.pop_back();
+  }
+  e.nodeCount = 0;
+}
+
+std::vector<int> SnakeMap::SnakeIds(int r) const {
+  std::vector<const SnakeEntity*> list;
+  for (const IndexSlot& s : segs_[r]) list.push_back(s.entity);
+  std::sort(list.begin(), list.end(), [](const SnakeEntity* a, const SnakeEntity* b) { return a->stamp < b->stamp; });
+  std::vector<int> ids;
+  for (const SnakeEntity* e : list) ids.push_back(e->entityId);
+  return ids;
+}
+
+void SnakeMap::AddBodyToRegion(SnakeBody& body) {
+  body.hasNodes = false;
+  body.nodeCount = 0;
+  RegisterSegment(body);
+}
+
+void SnakeMap::AddFoodToRegion(SnakeFood& food) { Register(food, foods_); }
+
+void SnakeMap::RefreshBodyRegion(SnakeBody& body) { RegisterSegment(body); }
 
 void SnakeMap::RemoveSnakeFromRegion(SnakeEntity& entity) {
   if (!entity.hasNodes) return;
-  Unregister(entity, snakes_);
+  UnregisterSegment(entity);
   entity.hasNodes = false;
 }
 
@@ -216,7 +267,7 @@ void SnakeMap::EntityReset() {
     b->nodeCount = 0;
   });
   ClearLists(foods_);
-  ClearLists(snakes_);
+  for (auto& v : segs_) v.clear();
   mapFood.Clear();
   mapSnake.Clear();
   diesRadar.Clear();

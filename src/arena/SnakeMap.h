@@ -126,12 +126,12 @@ class SnakeMap {
   SnakeRegion& Region(int r) { return *regions[r]; }
   SnakeRegion* RegionByName(const std::string& name);
 
-  /// Walks the segments registered in region r, oldest registration first; `f` returns
-  /// true to stop.
+  /// Walks the segments registered in region r in no particular order (their list order
+  /// is the order of their `stamp`s); `f` returns true to stop.
   template <class F>
   void ForEachSnake(int r, F&& f) const {
-    for (const IndexSlot& slot : snakes_.slots[r])
-      if (slot.entity && f(*static_cast<SnakeBody*>(slot.entity))) return;
+    for (const IndexSlot& slot : segs_[r])
+      if (f(*static_cast<SnakeBody*>(slot.entity))) return;
   }
   /// The same for food.
   template <class F>
@@ -140,11 +140,11 @@ class SnakeMap {
       if (slot.entity && f(*static_cast<SnakeFood*>(slot.entity))) return;
   }
   /// The ids listed in a region, in list order (the `snakes` / `foods` lists by name).
-  std::vector<int> SnakeIds(int r) const { return Ids(snakes_, r); }
+  std::vector<int> SnakeIds(int r) const;
   std::vector<int> FoodIds(int r) const { return Ids(foods_, r); }
   /// After a segment moved in memory: its list entries point at its new place.
   void Repoint(SnakeEntity& e) {
-    for (int k = 0; k < e.nodeCount; ++k) snakes_.slots[e.nodes[k]][size_t(e.links[k])].entity = &e;
+    for (int k = 0; k < e.nodeCount; ++k) segs_[e.nodes[k]][size_t(e.links[k])].entity = &e;
   }
   IdMap<SnakeFood> mapFood;
   IdMap<SnakeBody> mapSnake;
@@ -157,18 +157,27 @@ class SnakeMap {
  private:
   SnakeMap();
   ~SnakeMap();
-  // A region's list is an array in registration order. An entity that leaves it leaves a
-  // hole, and one that re-registers appends, which keeps the order of "remove the id, append
-  // the id" at the cost of two writes instead of a search; the holes are squeezed out once
-  // they make up half of the array. Walks skip the holes.
+  // Food lists: a region's list is an array in registration order. Food that leaves it
+  // leaves a hole instead of shifting the rest; the holes are squeezed out once they make
+  // up half of the array. Walks skip the holes.
   struct Lists {
     std::array<std::vector<IndexSlot>, kRegionCount> slots;
     std::array<int, kRegionCount> holes{};
   };
-  void Register(SnakeEntity& e, Lists& lists, SnakeObj* owner);
+  void Register(SnakeEntity& e, Lists& lists);
   void Unregister(SnakeEntity& e, Lists& lists);
   static void Compact(Lists& lists, int r);
   static std::vector<int> Ids(const Lists& lists, int r);
   static void ClearLists(Lists& lists);
-  Lists foods_, snakes_;
+  Lists foods_;
+  // Segment lists. Segments re-register almost every frame, and a re-registration puts
+  // the segment last in each of its regions; keeping that order physically would mean
+  // moving entries every frame. Instead each registration takes a new stamp, a region's
+  // list is an unordered array (swap-removal), and the few rules whose outcome depends on
+  // list order choose by stamp. A re-registration into the same regions is then only a new
+  // stamp.
+  void RegisterSegment(SnakeBody& b);
+  void UnregisterSegment(SnakeEntity& e);
+  std::array<std::vector<IndexSlot>, kRegionCount> segs_;
+  uint64_t nextStamp_ = 1;
 };

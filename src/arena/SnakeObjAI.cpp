@@ -1,5 +1,7 @@
 // How an AI snake decides: threats, edges, food, random sprints and wandering.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "arena/ArenaDelays.h"
 #include "arena/ArenaHost.h"
@@ -11,6 +13,25 @@
 using engine::Random;
 using engine::Vec2;
 using engine::Vec3;
+
+namespace {
+// A segment near the head in the threat scan, with its place in list order.
+struct Near {
+  int region;
+  uint64_t stamp;
+  float m;
+  const SnakeBody* seg;
+  Vec2 v;
+};
+std::vector<Near>& NearScratch() {
+  static std::vector<Near> list = [] {
+    std::vector<Near> v;
+    v.reserve(4096);
+    return v;
+  }();
+  return list;
+}
+}  // namespace
 
 bool SnakeObj::LvlUpdate(bool inView) {
   const float dt = ArenaHost::Ins().DeltaTime();
@@ -33,23 +54,47 @@ void SnakeObj::AIUpdate() {
   headRegions.Clear();
   SnakeMap::GetCoverRegion(h.xy(), headRegions, reach, reach);
 
+  // The scan walks the box's regions in order and each region's segments in list order:
+  // `nearest` ends as the smallest distance, and the threat is the last segment that
+  // lowered the running nearest while within reach. Only segments in reach, and those no
+  // farther than the farthest of them (which could come first and hold the running
+  // nearest below it), decide the threat; no radius reaches 5, so those lie closer than
+  // reach + 5. Only they are put in list order (region, then stamp) and replayed.
   float nearest = 20;
-  Vec2 dir;
-  const SnakeBody* threat = nullptr;
+  auto& near = NearScratch();
+  near.clear();
+  const float nearBound = reach + 5;
+  float farthestInReach = -1;
   for (int k = 0; k < headRegions.count; ++k) {
     map.ForEachSnake(headRegions.ids[k], [&](const SnakeBody& seg) {
       if (seg.obj == this) return false;
       const Vec2 v{h.x - seg.position.x, h.y - seg.position.y};
       const float m = v.Length();
-      if (m < nearest) {
-        nearest = m;
-        if (m < reach + seg.radius) {
-          threat = &seg;
-          dir = v;
-        }
+      nearest = std::min(nearest, m);
+      if (m < nearBound) {
+        near.push_back({k, seg.stamp, m, &seg, v});
+        if (m < reach + seg.radius) farthestInReach = std::max(farthestInReach, m);
       }
       return false;
     });
+  }
+  if (farthestInReach < 0) near.clear();  // nothing in reach: no threat
+  near.erase(std::remove_if(near.begin(), near.end(), [&](const Near& n) { return n.m > farthestInReach; }),
+             near.end());
+  std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+    return a.region != b.region ? a.region < b.region : a.stamp < b.stamp;
+  });
+  Vec2 dir;
+  const SnakeBody* threat = nullptr;
+  float running = 20;
+  for (const Near& n : near) {
+    if (n.m < running) {
+      running = n.m;
+      if (n.m < reach + n.seg->radius) {
+        threat = n.seg;
+        dir = n.v;
+      }
+    }
   }
   if (threat && !(dir.x == 0 && dir.y == 0)) {
     AvoidJudge(*threat, dir, nearest - head->radius - threat->radius);

@@ -17,27 +17,32 @@ void SnakeObj::CheckDie() {
   if (isShield) return;
   SnakeMap& map = SnakeMap::Ins();
   ArenaHost& host = ArenaHost::Ins();
-  bool decided = false;
-  for (int k = 0; k < head->nodeCount && !decided; ++k) {
+  // The first touching segment in list order decides: within a region that is the one
+  // registered earliest (smallest stamp); regions are taken in the head's order.
+  const SnakeBody* first = nullptr;
+  for (int k = 0; k < head->nodeCount && !first; ++k) {
     map.ForEachSnake(head->nodes[k], [&](const SnakeBody& seg) {
-      SnakeObj* other = seg.obj;
+      const SnakeObj* other = seg.obj;
       if (other == this || !other || other->isShield || other->isDie) return false;
+      if (first && first->stamp < seg.stamp) return false;
       const float dx = seg.position.x - h.x, dy = seg.position.y - h.y;
       if (!(std::sqrt(dx * dx + dy * dy) < seg.radius + head->radius)) return false;
-      decided = true;
-      if (isCharacter && seg.index == 0) {
-        // The player wins every head-on meeting.
-        other->isDie = true;
-        OnSelfKillOne();
-      } else if (!other->isCharacter && !isVisible && map.diesRadar.Count() >= 8) {
-        // Off screen with many remains already lying around: spare the arena another death.
-      } else {
-        isDie = true;
-        if (other->isCharacter) OnSelfKillOne();
-        else if (isCharacter && !host.PropDun()) host.TipBeKill(other->roleName);
-      }
-      return true;
+      first = &seg;
+      return false;
     });
+  }
+  if (!first) return;
+  SnakeObj* other = first->obj;
+  if (isCharacter && first->index == 0) {
+    // The player wins every head-on meeting.
+    other->isDie = true;
+    OnSelfKillOne();
+  } else if (!other->isCharacter && !isVisible && map.diesRadar.Count() >= 8) {
+    // Off screen with many remains already lying around: spare the arena another death.
+  } else {
+    isDie = true;
+    if (other->isCharacter) OnSelfKillOne();
+    else if (isCharacter && !host.PropDun()) host.TipBeKill(other->roleName);
   }
 }
 

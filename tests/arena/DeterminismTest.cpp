@@ -20,3 +20,21 @@ TEST(Determinism, SameSeedSameHashAfter3000Frames) {
   EXPECT_EQ(a, b);
   EXPECT_NE(a, RunEndless(1235, 3000));
 }
+
+// Two 38-snake Endless matches recorded as fixtures: a change of the arena's behaviour
+// (rules, iteration orders, random draws) changes these, and whoever changes them must say
+// why. They were taken before the segment index moved to stamped unordered lists, which
+// kept them unchanged.
+TEST(Determinism, RecordedMatchesKeepTheirHashes) {
+  struct Case {
+    uint64_t seed;
+    const char* hash;
+  } cases[] = {{1234, "d331209f6573e062"}, {99, "b1fa439f95965120"}};
+  for (const auto& c : cases) {
+    ArenaRig rig(c.seed);
+    rig.BuildWave(SnakeItems::TurnEndless.at(0));
+    rig.BuildWave(SnakeItems::TurnEndless.at(1));
+    rig.Frames(3000);
+    EXPECT_EQ(ArenaStateHashHex(rig.snakes, rig.idBase), c.hash) << c.seed;
+  }
+}
