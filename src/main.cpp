@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/assets/Atlas.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Log.h"
@@ -16,7 +18,9 @@
 #include "engine/device/Paths.h"
 #include "engine/store/SqliteStore.h"
 #include "match/HeadlessMatch.h"
+#include "scene/GameScene.h"
 #include "scene/TestScene.h"
+#include "scene/audio/GameSounds.h"
 #include "scene/art/GameArt.h"
 
 namespace {
@@ -30,6 +34,8 @@ struct Args {
   HeadlessMatchOptions match;  ///< headless matches (--mode, --autopilot, --record ...)
   bool matchRun = false;       ///< --mode or --replay given: play matches headless
   bool stats = false;          ///< print the match summary as JSON
+  bool testScene = false;      ///< the window shows the engine's test scene, not a match
+  GameSceneOptions game;       ///< the match a window starts into
 };
 
 /// One command-line option: its name, the name of its value (null for a flag), its help
@@ -80,8 +86,14 @@ const std::vector<Option>& Options() {
        [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.screenshotAt); }},
       {"--data-dir", "DIR", "where the store, the log and the simulator's files live",
        [](Args&, const char* v) { return *v ? (engine::Paths::SetDataDir(v), true) : false; }},
-      {"--mode", "MODE", "headless matches in endless, timing or battle",
-       [](Args& a, const char* v) { return a.matchRun = HeadlessMatch::ParseMode(v, &a.match.mode); }},
+      {"--mode", "MODE", "the match to play: endless (default), timing or battle",
+       [](Args& a, const char* v) {
+         return a.matchRun = HeadlessMatch::ParseMode(v, &a.match.mode) && (a.game.mode = a.match.mode, true);
+       }},
+      {"--test-scene", nullptr, "show the engine's test scene instead of a match",
+       [](Args& a, const char*) { return a.testScene = true; }},
+      {"--stage", "VIEW", "stage a view at the match start: crowded (screenshots, benchmarks)",
+       [](Args& a, const char* v) { return std::string(v) == "crowded" && (a.game.crowded = true); }},
       {"--autopilot", nullptr, "a bot steers the player's snake in headless matches",
        [](Args& a, const char*) { return a.match.autopilot = true; }},
       {"--stats", nullptr, "print a JSON summary of the headless matches",
@@ -112,7 +124,7 @@ const std::vector<Option>& Options() {
 }
 
 void Usage(FILE* to) {
-  std::fprintf(to, "usage: glowcoil [options]\n  (no options: the game in a window)\n");
+  std::fprintf(to, "usage: glowcoil [options]\n  (no options: an endless match in a window)\n");
   for (const Option& o : Options()) {
     std::string left = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
     std::fprintf(to, "  %-20s %s\n", left.c_str(), o.help);
@@ -159,11 +171,7 @@ int main(int argc, char** argv) {
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
   if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;
-  if (args.matchRun) {
-    if (!args.headless && args.match.replay.empty()) {
-      std::fprintf(stderr, "glowcoil: --mode plays matches headless only (add --headless)\n");
-      return 2;
-    }
+  if (args.matchRun && (args.headless || !args.match.replay.empty())) {
     args.match.seed = args.seed;
     args.match.seconds = args.loop.seconds;
     args.match.frames = args.loop.frames;
@@ -187,9 +195,22 @@ int main(int argc, char** argv) {
 
   engine::Random::InitState(args.seed);
   engine::Scene scene;
-  BuildTestScene(scene);
+  // A window opens on a match; headless runs without a mode, and --test-scene, show the
+  // engine's test scene.
+  const bool match = !args.testScene && !args.headless;
+  std::unique_ptr<engine::EventSystem> events;
+  if (match) {
+    BuildGameScene(scene, args.game);
+    GameSounds::PrepareMusic();
+    events = std::make_unique<engine::EventSystem>(scene);
+    engine::AudioOutput::Start(*platform, scene);
+  } else {
+    BuildTestScene(scene);
+  }
   engine::Atlas::Main().Upload(platform->renderer());
 
   engine::MainLoop loop(*platform, scene, args.loop);
-  return loop.Run();
+  int code = loop.Run();
+  if (match) engine::AudioOutput::Stop(*platform);
+  return code;
 }

@@ -36,7 +36,7 @@ MinPoint* MinMap::BuildItem(SnakeObj& snake) {
   if (SnakeData::Ins().mold == PlayMold::Battle) {
     if (snake.isCharacter) {
       if (res) img->sprite = res->spMinMapTran;
-      rt->sizeDelta = {68 / 10.f, 68 / 10.f};
+      rt->sizeDelta = {kArrowSize, kArrowSize};
       img->color = kSelf;
     } else {
       rt->sizeDelta = size;

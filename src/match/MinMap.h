@@ -24,6 +24,8 @@ class MinMap : public engine::Component {
  public:
   /// Green of the player's point and arrow.
   static constexpr engine::Color kSelf{0.35f, 1.f, 0.45f, 1.f};
+  /// The player's arrow in a battle, mini-map units (the map is 110 across).
+  static constexpr float kArrowSize = 12;
 
   /// Destroys every child (leftovers of the last match).
   void OnGameStart();

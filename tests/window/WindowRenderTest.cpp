@@ -103,7 +103,7 @@ TEST(Window, TextIsMeasuredAndRasterisedWithDejaVuSans) {
 TEST(Program, ScreenshotInAWindowWritesAPng) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
   testing_support::TempDir dir;
-  ASSERT_EQ(RunProgram("--screenshot " + dir / "out.png" + " --at 1 --data-dir " + dir.path()), 0);
+  ASSERT_EQ(RunProgram("--test-scene --screenshot " + dir / "out.png" + " --at 1 --data-dir " + dir.path()), 0);
   Image img = LoadPng(dir / "out.png");
   ASSERT_FALSE(img.empty());
   EXPECT_EQ(img.w, 1280);

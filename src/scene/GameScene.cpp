@@ -1,0 +1,315 @@
+#include "scene/GameScene.h"
+
+#include <cmath>
+
+#include "app/GameApp.h"
+#include "app/MonoPools.h"
+#include "arena/SnakeItems.h"
+#include "arena/SnakeMap.h"
+#include "bridge/KestrelBridge.h"
+#include "bridge/sim/KestrelDeviceSim.h"
+#include "engine/assets/Atlas.h"
+#include "engine/core/Scene.h"
+#include "engine/device/MainLoop.h"
+#include "engine/device/Screen.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "match/BattleMask.h"
+#include "match/BattleTip.h"
+#include "match/BotMagnet.h"
+#include "match/DesktopSteer.h"
+#include "match/DunPai.h"
+#include "match/IntervalJudge.h"
+#include "match/RenderLayers.h"
+#include "match/RenderMap.h"
+#include "match/ResSnake.h"
+#include "match/SnakeCamera.h"
+#include "match/SnakeGame.h"
+#include "match/SnakeViews.h"
+#include "progression/ExitGameDlg.h"
+#include "progression/GameOverDlg.h"
+#include "progression/GameReviveDlg.h"
+#include "progression/OwnInfo.h"
+#include "progression/SoundMgr.h"
+#include "progression/StorageSnake.h"
+#include "scene/CrowdedView.h"
+#include "scene/GameTemplates.h"
+#include "scene/HudLayout.h"
+#include "scene/MatchDialogs.h"
+#include "scene/SceneHud.h"
+#include "scene/art/GameArt.h"
+#include "scene/audio/GameSounds.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint32_t kBackground = 0x070A12;
+
+SpriteRenderer* WorldSprite(Scene& scene, SceneObject* parent, const char* name, const Sprite* sprite, int order,
+                            Color color = Color::White(), Material m = Material::Default) {
+  SceneObject* o = scene.CreateObject(name, parent);
+  auto* sr = o->AddComponent<SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->sortingOrder = order;
+  sr->color = color;
+  sr->material = m;
+  return sr;
+}
+
+/// The snake colours (segment colour indexes of the skins) and the remains' glow per food.
+const uint32_t kSnakeColors[] = {0xFF4F6D, 0xFF9F1C, 0xFFE066, 0x7BE495, 0x2EC4B6, 0x3DA5FF,
+                                 0x8F6BFF, 0xE86BFF, 0xFF7AA8, 0xB8F35C, 0x5CF3E4, 0xFFFFFF};
+const uint32_t kFoodGlow[] = {0xFF9F1C, 0xFF6B9E, 0xFFD23F, 0xFF4F4F, 0xF2B36B, 0xFF5C5C, 0xE0C3FF, 0xFF9640,
+                              0xC08552, 0xF5F5F5, 0x8BE04E, 0xFFC857, 0xFF3355, 0xFFE14D, 0x7CFF6B};
+
+void FillResources(ResSnake& res) {
+  Atlas& a = Atlas::Main();
+  res.spMinMapPoint = &a.Get(kMinPoint);
+  res.spMinMapTran = &a.Get(kMinArrow);
+  for (int i = 0; i < kEyeCount; ++i) res.eyes.push_back(&a.Get(EyeSpriteName(i)));
+  for (int i = 0; i < kMouthCount; ++i) res.mouths.push_back(&a.Get(MouthSpriteName(i)));
+  for (int i = 0; i < kFloorCount; ++i) res.bgs.push_back(&a.Get(FloorSpriteName(i)));
+  for (int i = 0; i < kOrdinaryFoodCount; ++i) {
+    res.food1.push_back(&a.Get(FoodListSpriteName(1, i)));
+    res.food2.push_back(&a.Get(FoodListSpriteName(2, i)));
+    res.food3.push_back(&a.Get(FoodListSpriteName(3, i)));
+  }
+  for (int id = int(FoodId::Coin); id < kFoodIdCount; ++id) res.foodBots.push_back(&a.Get(FoodBotSpriteName(id)));
+  res.bottleGlass = &a.Get(kBottleGlass);
+  res.glow = &a.Get(kGlow);
+  res.icoTipKill = &a.Get(kTipKill);
+  res.icoTipTop = &a.Get(kTipTop);
+  res.icoTipCoin = &a.Get(kTipCoin);
+  res.icoTipBeKill = &a.Get(kTipBeKill);
+  auto clip = [](const char* n) { return SoundMgr::GetAudioClip(n); };
+  res.sShake = clip("sShake");
+  res.sKeyAdd = clip("sKeyAdd");
+  res.sMusicHall = clip("sMusicHall");
+  res.sMusicRoom = clip("sMusicRoom");
+  res.sFoodCandy = clip("sFoodCandy");
+  res.sFoodBottle = clip("sFoodBottle");
+  res.sTransition = clip("sTransition");
+  res.sGameOver = clip("sGameOver");
+  res.sCoins = clip("sCoins");
+  res.sCoinDui = clip("sCoinDui");
+  res.sShrinkTip = clip("sShrinkTip");
+  res.sShrinkVictory = clip("sShrinkVictory");
+  for (size_t i = 0; i < res.sKill1to5.size(); ++i) res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
+  for (uint32_t c : kSnakeColors) res.colors.push_back(Color::Hex(c));
+  for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.55f));
+}
+
+/// The floor, the walls, the view parents, the zone, the aura and the badge.
+SnakeViews* BuildArena(Scene& scene, SceneHud& hud, BattleMask*& mask, SceneObject*& ai, SceneObject*& dieBreath) {
+  const ResSnake& res = *ResSnake::Ins();
+  Atlas& a = Atlas::Main();
+  SceneObject* arena = scene.CreateObject("Arena");
+  auto* views = arena->AddComponent<SnakeViews>();
+
+  SceneObject* mapObj = scene.CreateObject("Map", arena);
+  auto* map = mapObj->AddComponent<RenderMap>();
+  map->bg = WorldSprite(scene, mapObj, "Floor", res.GetMapBG(StorageSnake::GetOptBG(0)), RenderLayers::kFloor,
+                        Color::Hex(0xC8D2E6));
+  map->bg->drawMode = SpriteRenderer::DrawMode::Tiled;
+  map->left = WorldSprite(scene, mapObj, "WallLeft", &a.Get(kWallV), RenderLayers::kWalls);
+  map->right = WorldSprite(scene, mapObj, "WallRight", &a.Get(kWallV), RenderLayers::kWalls);
+  map->right->flipX = true;
+  map->top = WorldSprite(scene, mapObj, "WallTop", &a.Get(kWallH), RenderLayers::kWalls);
+  map->bottom = WorldSprite(scene, mapObj, "WallBottom", &a.Get(kWallH), RenderLayers::kWalls);
+  map->bottom->flipY = true;
+  views->map = map;
+  views->regionRoot = scene.CreateObject("Regions", arena);
+  dieBreath = scene.CreateObject("DieBreath", arena);
+  ai = scene.CreateObject("AI", arena);
+
+  // The battle zone: toxin outside the safe box (four wide bands round a unit square that
+  // the mask scales to the box) and a frame on the next box while the zone shrinks.
+  SceneObject* maskObj = scene.CreateObject("BattleMask", arena);
+  mask = maskObj->AddComponent<BattleMask>();
+  mask->vr = scene.CreateObject("Toxin", maskObj);
+  auto band = [&](SceneObject* parent, const char* name, Vec2 at, Vec2 size, Color c, int order) {
+    SpriteRenderer* sr = WorldSprite(scene, parent, name, &a.White(), order, c);
+    sr->drawMode = SpriteRenderer::DrawMode::Sliced;
+    sr->size = size;
+    sr->transform().localPosition = {at.x, at.y, 0};
+  };
+  const float L = 20, edge = 0.006f;
+  const Color toxin = Color::Hex(0x5BFF3B, 0.16f), line = Color::Hex(0x8CFF6B, 0.85f);
+  mask->vc1 = scene.CreateObject("SafeZone", maskObj);
+  band(mask->vc1, "ToxinL", {-0.5f - L / 2, 0}, {L, 1 + 2 * L}, toxin, RenderLayers::kZone);
+  band(mask->vc1, "ToxinR", {0.5f + L / 2, 0}, {L, 1 + 2 * L}, toxin, RenderLayers::kZone);
+  band(mask->vc1, "ToxinT", {0, 0.5f + L / 2}, {1, L}, toxin, RenderLayers::kZone);
+  band(mask->vc1, "ToxinB", {0, -0.5f - L / 2}, {1, L}, toxin, RenderLayers::kZone);
+  mask->vc2 = scene.CreateObject("NextZone", maskObj);
+  for (SceneObject* box : {mask->vc1, mask->vc2}) {
+    const Color c = box == mask->vc1 ? line : Color::Hex(0xFFFFFF, 0.55f);
+    band(box, "EdgeL", {-0.5f, 0}, {edge, 1 + edge}, c, RenderLayers::kZone + 1);
+    band(box, "EdgeR", {0.5f, 0}, {edge, 1 + edge}, c, RenderLayers::kZone + 1);
+    band(box, "EdgeT", {0, 0.5f}, {1 + edge, edge}, c, RenderLayers::kZone + 1);
+    band(box, "EdgeB", {0, -0.5f}, {1 + edge, edge}, c, RenderLayers::kZone + 1);
+  }
+  mask->OnGameOver();
+
+  SceneObject* magnet = scene.CreateObject("BotMagnet", arena);
+  hud.magnet = magnet->AddComponent<BotMagnet>();
+  WorldSprite(scene, magnet, "Aura", &a.Get(kGlow), RenderLayers::kAura, Color::Hex(0x4FC3F7, 0.45f),
+              Material::Additive);
+  magnet->SetActive(false);
+  SceneObject* dun = scene.CreateObject("DunPai", arena);
+  dun->AddComponent<DunPai>();
+  WorldSprite(scene, dun, "Badge", &a.Get(kShield), RenderLayers::kAura, Color::Hex(0xFFFFFF, 0.8f))
+      ->transform()
+      .localScale = {0.5f, 0.5f, 1};
+  dun->SetActive(false);
+  hud.dunpai = dun;
+  return views;
+}
+
+}  // namespace
+
+void GameScene::OnDestroy() {
+  if (backListener_) EventSystem::RemoveBackListener(backListener_);
+  backListener_ = 0;
+  if (ins_ == this) ins_ = nullptr;
+}
+
+void GameScene::Start() {
+  if (steer) steer->Attach(*game, joystick, EventSystem::current());
+  backListener_ = EventSystem::AddBackListener([this] { OnBack(); });
+  Update();
+  Play(options.mode);
+  if (options.crowded) CrowdedView::Stage(*game);
+}
+
+void GameScene::Update() {
+  const int w = engine::Screen::width, h = engine::Screen::height;
+  if (w <= 0 || h <= 0 || (w == fitW_ && h == fitH_)) return;
+  fitW_ = w;
+  fitH_ = h;
+  const float aspect = float(w) / float(h);
+  if (scaler) scaler->matchWidthOrHeight = CanvasMatch(aspect);
+  // The culling box is the drawn view at the default zoom, in world units.
+  const float f = ViewFactor(aspect);
+  game->heightHalf = SnakeCamera::kDefaultOrtho * f;
+  game->widthHalf = SnakeCamera::kDefaultOrtho * f * aspect;
+}
+
+void GameScene::LateUpdate() {
+  if (!view || !rig || !rig->Camera) return;
+  const int w = engine::Screen::width, h = engine::Screen::height;
+  const float aspect = h > 0 ? float(w) / float(h) : 1.f;
+  view->orthographicSize = rig->Camera->orthographicSize * ViewFactor(aspect);
+  view->transform().localPosition = rig->transform().position();
+}
+
+void GameScene::Play(PlayMold mode) {
+  if (game->status != GameStatus::Waiting) game->GameExit();
+  GameOverDlg::Dismiss();
+  GameReviveDlg::Dismiss();
+  ExitGameDlg::Hide();
+  options.mode = mode;
+  game->GameStart(mode);
+  SoundMgr::MusicPlay(true, ResSnake::Ins() ? ResSnake::Ins()->sMusicRoom : nullptr);
+}
+
+void GameScene::Leave() {
+  ExitGameDlg::Hide();
+  GameOverDlg::Dismiss();
+  GameReviveDlg::Dismiss();
+  if (game->status != GameStatus::Waiting) game->GameExit();
+  if (options.quitOnExit) engine::MainLoop::RequestQuit();
+}
+
+void GameScene::OnBack() {
+  if (ExitGameDlg::IsShowing() || GameOverDlg::IsShowing()) {
+    Leave();
+    return;
+  }
+  if (game->status == GameStatus::Playing) game->OnBtnBack();
+}
+
+GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
+  AddGameArt(Atlas::Main());
+  Atlas::Main().Build();
+  GameSounds::Build();
+  Tweens::Install(scene);
+  OwnInfo::Ins().Load();
+  engine::Localization::Init();
+
+  // The view camera is enabled first, so it is the one the world is drawn through.
+  SceneObject* viewObj = scene.CreateObject("ViewCamera");
+  auto* view = viewObj->AddComponent<Camera>();
+  view->backgroundColor = Color::Hex(kBackground);
+
+  scene.CreateObject("GameApp")->AddComponent<GameApp>();
+  KestrelPlatBridge::KestrelDeviceSim::Install();
+  KestrelBridge::Create(scene);
+  KestrelBridge::InitAdvertCB();
+  KestrelBridge::InitSdk();
+  scene.CreateObject("SoundMgr")->AddComponent<SoundMgr>();
+
+  SceneObject* poolObj = scene.CreateObject("MonoPools");
+  poolObj->SetActive(false);
+  auto* pools = poolObj->AddComponent<MonoPools>();
+  pools->objList = GameTemplates::All();
+  poolObj->SetActive(true);
+
+  auto* res = scene.CreateObject("ResSnake")->AddComponent<ResSnake>();
+  FillResources(*res);
+
+  SceneObject* rigObj = scene.CreateObject("CameraRig");
+  auto* rigCam = rigObj->AddComponent<Camera>();
+  auto* rig = rigObj->AddComponent<SnakeCamera>();
+  rig->Camera = rigCam;
+
+  HudRefs ui = BuildHud(scene);
+  SceneHud* hud = ui.hud;
+  hud->camera = view;
+
+  SceneObject* gameObj = scene.CreateObject("SnakeGame");
+  auto* game = gameObj->AddComponent<SnakeGame>();
+  BattleMask* mask = nullptr;
+  SceneObject *ai = nullptr, *dieBreath = nullptr;
+  SnakeViews* views = BuildArena(scene, *hud, mask, ai, dieBreath);
+  views->miniMap = ui.miniMap;
+  game->Camera = rig;
+  game->hud = hud;
+  game->views = views;
+  game->bMask = mask;
+  game->ai = ai;
+  game->dieBreath = dieBreath;
+  game->joystick = ui.joystick;
+  game->content.nicks = res->nicks();
+  game->content.eyeCount = kEyeCount;
+  game->content.mouthCount = kMouthCount;
+  game->content.colorCount = int(res->colors.size());
+  for (int i = 0; i < kFoodIdCount; ++i) {
+    const Sprite* sp = res->GetFoodSp(FoodId(i));
+    game->content.foodRadius[size_t(i)] = sp ? sp->sizePx.x / sp->pixelsPerUnit * 0.5f : 0.25f;
+  }
+  gameObj->AddComponent<IntervalJudge>();
+  gameObj->AddComponent<BattleTip>()->game = game;
+  auto* steer = gameObj->AddComponent<DesktopSteer>();
+  if (SnakeItems::items.empty()) SnakeItems::ReadConfig();
+  SnakeMap::Ins().Init(views);
+  game->OnCreate(nullptr);
+
+  auto* dialogs = ui.dialogs;
+  SceneObject* root = scene.CreateObject("GameScene");
+  auto* gs = root->AddComponent<GameScene>();
+  gs->options = options;
+  gs->game = game;
+  gs->hud = hud;
+  gs->rig = rig;
+  gs->view = view;
+  gs->scaler = ui.scaler;
+  gs->joystick = ui.joystick;
+  gs->steer = steer;
+  dialogs->scene = gs;
+  return gs;
+}

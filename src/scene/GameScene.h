@@ -1,0 +1,77 @@
+#pragma once
+// The one game scene, built in code as a scene editor would hold it: the application object
+// and the device SDK, the sound manager, the view pools with every template, the arena
+// resources, the arena (floor, walls, regions, view parents, battle zone, magnet aura,
+// shield badge), the camera rig, the match driver, the HUD and the minimal end-of-match
+// dialogs. The GameScene component then starts a match and keeps the layout fitted to
+// the window (16:9, 4:3, 21:9, portrait).
+
+#include "arena/ArenaTypes.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class Camera;
+class CanvasScaler;
+class Scene;
+}  // namespace engine
+class SceneHud;
+class SnakeCamera;
+class SnakeGame;
+class SnakeViews;
+class DesktopSteer;
+class UIJoystick;
+
+/// What the program can set up before the first frame.
+struct GameSceneOptions {
+  PlayMold mode = PlayMold::Endless;
+  /// Stage the crowded view right after the start (a long player snake, ten snakes close
+  /// by, remains around): for screenshots and the render benchmark.
+  bool crowded = false;
+  /// Quit the program when the player leaves the match (the window has no home screen yet).
+  bool quitOnExit = true;
+};
+
+class GameScene : public engine::Component {
+ public:
+  GameSceneOptions options;
+  SnakeGame* game = nullptr;
+  SceneHud* hud = nullptr;
+  SnakeCamera* rig = nullptr;
+  engine::Camera* view = nullptr;      ///< the drawn camera (follows the rig)
+  engine::CanvasScaler* scaler = nullptr;
+  UIJoystick* joystick = nullptr;
+  DesktopSteer* steer = nullptr;
+
+  /// The scene's game object, set when it is created.
+  static GameScene* Ins() { return ins_; }
+  void Awake() override { ins_ = this; }
+  void OnDestroy() override;
+  /// Wires the steering to the event system, then starts the match.
+  void Start() override;
+  /// Keeps the UI scale, the culling box and the view fitted to the window.
+  void Update() override;
+  /// The drawn camera follows the rig; portrait windows see as much width as 3.6 units.
+  void LateUpdate() override;
+
+  /// Starts a match in `mode` (leaving a running one first).
+  void Play(PlayMold mode);
+  /// Leaves the match; quits the program when `options.quitOnExit`.
+  void Leave();
+  /// The back key: the exit confirmation in a match, leaving when it is already open.
+  void OnBack();
+
+  /// How much more than the rig's view the drawn camera shows on a window of aspect
+  /// `aspect` (width / height): 1 for landscape, 1 / aspect for portrait.
+  static float ViewFactor(float aspect) { return aspect < 1 ? 1 / aspect : 1; }
+  /// The UI matches the reference width on screens taller than 1280 x 720, else its height.
+  static float CanvasMatch(float aspect) { return aspect < 1280.f / 720.f ? 0.f : 1.f; }
+
+ private:
+  static inline GameScene* ins_ = nullptr;
+  int backListener_ = 0;
+  int fitW_ = 0, fitH_ = 0;
+};
+
+/// Builds the game scene in `scene`: adds and packs the art (the caller uploads the atlas),
+/// registers the sounds and makes every object. Returns the scene's game object.
+GameScene* BuildGameScene(engine::Scene& scene, const GameSceneOptions& options);

@@ -1,0 +1,65 @@
+#include "scene/UiBuild.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace UiBuild {
+
+engine::RectTransform* Rect(engine::SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                            Vec2 pivot) {
+  engine::RectTransform* rt = engine::RectTransform::Create(parent, name);
+  rt->Place(anchor, pos, size, pivot);
+  return rt;
+}
+
+engine::RectTransform* Stretch(engine::SceneObject* parent, const std::string& name) {
+  engine::RectTransform* rt = engine::RectTransform::Create(parent, name);
+  rt->StretchToParent();
+  return rt;
+}
+
+engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                       Vec2 pos, Vec2 size, engine::Color color, Vec2 pivot) {
+  engine::RectTransform* rt = Rect(parent, name, anchor, pos, size, pivot);
+  auto* img = rt->gameObject()->AddComponent<engine::UiImage>();
+  if (!sprite.empty()) img->SetSprite(sprite);
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                       Vec2 pos, Vec2 size, engine::Color color, Vec2 pivot) {
+  engine::UiImage* img = Image(parent, name, sprite, anchor, pos, size, color, pivot);
+  img->type = engine::UiImage::Type::Sliced;
+  return img;
+}
+
+engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text, float fontSize,
+                    Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align, Vec2 pivot) {
+  engine::RectTransform* rt = Rect(parent, name, anchor, pos, size, pivot);
+  auto* t = rt->gameObject()->AddComponent<engine::Text>();
+  t->SetText(text);
+  t->fontSize = fontSize;
+  t->alignment = align;
+  t->shadow = true;
+  t->raycastTarget = false;
+  return t;
+}
+
+engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick) {
+  engine::UiImage* img = Panel(parent, name, sprite, anchor, pos, size);
+  img->raycastTarget = true;
+  auto* b = img->gameObject()->AddComponent<engine::Button>();
+  b->AddListener(std::move(onClick));
+  engine::Text* t = Label(img->gameObject(), "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0, 0}, size,
+                          engine::TextAnchor::MiddleCenter);
+  t->bold = true;
+  return b;
+}
+
+}  // namespace UiBuild

@@ -1,0 +1,38 @@
+#pragma once
+// Small builders for the scene's UI trees: a rectangle, a picture, a label, a button, each
+// placed by anchor, position, size and pivot as a scene editor would set them.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+class RectTransform;
+class UiImage;
+class Text;
+class Button;
+enum class TextAnchor;
+}  // namespace engine
+
+namespace UiBuild {
+using engine::Vec2;
+/// A rectangle under `parent`.
+engine::RectTransform* Rect(engine::SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                            Vec2 pivot = {0.5f, 0.5f});
+/// A rectangle filling `parent`.
+engine::RectTransform* Stretch(engine::SceneObject* parent, const std::string& name);
+/// A picture from the atlas (empty name: a plain rectangle); pointers pass through it.
+engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                       Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(), Vec2 pivot = {0.5f, 0.5f});
+/// A sliced panel picture.
+engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                       Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(), Vec2 pivot = {0.5f, 0.5f});
+/// A label; pointers pass through it.
+engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text, float fontSize,
+                    Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align, Vec2 pivot = {0.5f, 0.5f});
+/// A sliced button with a centred label and a click listener.
+engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick);
+}  // namespace UiBuild
