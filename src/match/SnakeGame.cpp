@@ -297,5 +297,8 @@ void SnakeGame::OnSelfKillOne() {
 void SnakeGame::OnCharacterDefeated() {
   counters.deaths += 1;
   CheckRevive();
+  // CheckRevive leaves the camera alone when the death no longer counts (the clock ran out
+  // or the match is over), but the snake goes back to the pool all the same.
+  if (Camera && Camera->follower == character) Camera->follower = nullptr;
   character = nullptr;
 }

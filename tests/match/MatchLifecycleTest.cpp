@@ -168,6 +168,7 @@ TEST_F(Lifecycle, TimingClockCountsDownAndEndsTheMatch) {
   EXPECT_TRUE(GameOverDlg::IsShowing());
   EXPECT_FALSE(GameOverDlg::isNum1());
   KillPlayer();  // the clock ran out: nothing reaches the status machine any more
+  EXPECT_EQ(rig.cameraRig().follower, nullptr);  // but the camera lets go of the snake
   rig.Run(1.5);
   EXPECT_FALSE(GameReviveDlg::IsShowing());
   EXPECT_EQ(game().status, GameStatus::GameOver);
