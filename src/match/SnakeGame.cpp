@@ -201,7 +201,12 @@ void SnakeGame::CheckRevive() {
 void SnakeGame::GameRevive() {
   status = GameStatus::Reviving;
   Data().revive = SnakeData::kReviveUsed;
-  GameApp::Instance()->PostDelayed(1.25f, [] { GameReviveDlg::ShowDlg(); });
+  // Leaving the match within the pause must not offer a revive on the home screen, where
+  // accepting it would build a snake into a match that is gone.
+  int64_t matchId = PlayTimeId;
+  GameApp::Instance()->PostDelayed(1.25f, [this, matchId] {
+    if (matchId == PlayTimeId && status == GameStatus::Reviving) GameReviveDlg::ShowDlg();
+  });
 }
 
 void SnakeGame::OnReviveOk() {

@@ -293,3 +293,13 @@ TEST_F(Lifecycle, LeaderboardRefreshesEveryTwoAndAHalfSecondsWhilePlaying) {
   rig.Run(5.0);
   EXPECT_EQ(rig.hud().topRefreshes, 4);
 }
+
+TEST_F(Lifecycle, LeavingBeforeTheReviveOfferShowsNoOffer) {
+  Start(PlayMold::Endless);
+  KillPlayer();
+  rig.Run(0.5);
+  game().GameExit();
+  rig.Run(1.5);
+  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  EXPECT_EQ(game().status, GameStatus::Waiting);
+}
