@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "arena/ArenaHost.h"
 #include "arena/ArenaViews.h"
@@ -16,7 +17,31 @@ SnakeMap& SnakeMap::Ins() {
   return map;
 }
 
+namespace {
+// Floats in the order of their values, as unsigned keys (for a bisection over floats).
+uint32_t OrderKey(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+float FromOrderKey(uint32_t k) {
+  const uint32_t u = (k & 0x80000000u) ? (k & 0x7fffffffu) : ~k;
+  float f;
+  std::memcpy(&f, &u, sizeof f);
+  return f;
+}
+}  // namespace
+
 SnakeMap::SnakeMap() {
+  for (int c = 0; c < int(cellLo_.size()); ++c) {
+    uint32_t lo = OrderKey(-1000.f), hi = OrderKey(1000.f);  // CellOf(lo) < c <= CellOf(hi)
+    while (hi - lo > 1) {
+      const uint32_t mid = lo + (hi - lo) / 2;
+      if (CellOf(FromOrderKey(mid)) >= c) hi = mid;
+      else lo = mid;
+    }
+    cellLo_[size_t(c)] = FromOrderKey(hi);
+  }
   for (auto& v : foods_.slots) v.reserve(256);
   // Room for a giant coiled up in one region, holes included, so play never grows these.
   for (auto& v : segs_) v.reserve(1024);
@@ -150,6 +175,17 @@ void SnakeMap::ClearLists(Lists& lists) {
 
 void SnakeMap::RegisterSegment(SnakeBody& b) {
   const float cx = b.position.x, cy = b.position.y, w = b.radius;
+  SnakeObj* owner = b.obj;
+  if (b.hasNodes && b.nodeCount == 1) {
+    // Still inside its one cell: re-entering it is only a new stamp.
+    const int r = b.nodes[0], col = r / MapGrid.y, row = r % MapGrid.y;
+    if (cx - w >= cellLo_[size_t(col)] && cx + w < cellLo_[size_t(col) + 1] && cy - w >= cellLo_[size_t(row)] &&
+        cy + w < cellLo_[size_t(row) + 1]) {
+      b.stamp = nextStamp_++;
+      if (owner) owner->regions.Add(r);
+      return;
+    }
+  }
   const int x0 = std::max(0, CellOf(cx - w));
   const int x1 = std::min(MapGrid.x - 1, CellOf(cx + w));
   const int y0 = std::max(0, CellOf(cy - w));
@@ -158,7 +194,6 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
   int n = 0;
   for (int row = y0; row <= y1; ++row)
     for (int col = x0; col <= x1 && n < SnakeEntity::kMaxNodes; ++col) cover[n++] = uint8_t(RegionIndex(col, row));
-  SnakeObj* owner = b.obj;
   b.stamp = nextStamp_++;
   bool same = b.hasNodes && n == b.nodeCount;
   for (int k = 0; same && k < n; ++k) same = cover[k] == b.nodes[k];

@@ -177,6 +177,10 @@ class SnakeMap {
   // list order choose by stamp. A re-registration into the same regions is then only a new
   // stamp.
   void RegisterSegment(SnakeBody& b);
+  /// CellLo[c]: the smallest float v with CellOf(v) >= c, so CellOf(v) == c exactly when
+  /// CellLo[c] <= v < CellLo[c + 1] (CellOf only rises with v). Lets a segment that stays in
+  /// its one cell be recognised with four comparisons.
+  std::array<float, 13> cellLo_{};
   void UnregisterSegment(SnakeEntity& e);
   std::array<std::vector<IndexSlot>, kRegionCount> segs_;
   uint64_t nextStamp_ = 1;

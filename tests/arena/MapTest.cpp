@@ -61,6 +61,25 @@ TEST(SnakeMapGrid, FastRemainderAndCellMatchTheLibrary) {
   }
 }
 
+TEST(SnakeMapIndex, OneCellShortcutAgreesWithTheCoverQuery) {
+  ArenaRig rig(1, PlayMold::Endless, false);
+  SnakeMap& map = SnakeMap::Ins();
+  SnakeObj* s = rig.BuildSnake({0, 0});
+  SnakeBody& h = *s->head;
+  engine::Rng rng(8);
+  for (int i = 0; i < 20000; ++i) {
+    // Near the cell borders as often as not.
+    const float base = float(rng.Range(-5, 6)) * 10.f + 5.f;
+    h.position = {base + rng.Range(-0.5f, 0.5f), float(rng.Range(-4, 5)) * 10.f + rng.Range(-6.f, 6.f), 0};
+    h.radius = rng.Range(0.f, 0.6f);
+    map.RefreshBodyRegion(h);
+    RegionList cover;
+    SnakeMap::GetCoverRegion(h.position.xy(), cover, h.radius, h.radius);
+    ASSERT_EQ(int(h.nodeCount), cover.count);
+    for (int k = 0; k < cover.count; ++k) ASSERT_EQ(h.nodes[k], cover.ids[k]);
+  }
+}
+
 TEST(SnakeMapIndex, RefreshMovesRegistrationAndKeepsListOrder) {
   ArenaRig rig(1, PlayMold::Endless, false);
   SnakeMap& map = SnakeMap::Ins();
