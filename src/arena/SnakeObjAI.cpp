@@ -60,17 +60,22 @@ void SnakeObj::AIUpdate() {
   // farther than the farthest of them (which could come first and hold the running
   // nearest below it), decide the threat; no radius reaches 5, so those lie closer than
   // reach + 5. Only they are put in list order (region, then stamp) and replayed.
-  float nearest = 20;
+  // Distances are compared squared where the order is all that matters (the square root
+  // is monotonic, so the smallest distance is the root of the smallest square).
+  float nearestSq = 400;
   auto& near = NearScratch();
   near.clear();
   const float nearBound = reach + 5;
+  const float nearBoundSq = (nearBound * 1.001f) * (nearBound * 1.001f);
   float farthestInReach = -1;
   for (int k = 0; k < headRegions.count; ++k) {
     map.ForEachSnake(headRegions.ids[k], [&](const SnakeBody& seg) {
       if (seg.obj == this) return false;
       const Vec2 v{h.x - seg.position.x, h.y - seg.position.y};
-      const float m = v.Length();
-      nearest = std::min(nearest, m);
+      const float sq = v.x * v.x + v.y * v.y;
+      nearestSq = std::min(nearestSq, sq);
+      if (sq >= nearBoundSq) return false;
+      const float m = std::sqrt(sq);
       if (m < nearBound) {
         near.push_back({k, seg.stamp, m, &seg, v});
         if (m < reach + seg.radius) farthestInReach = std::max(farthestInReach, m);
@@ -78,6 +83,7 @@ void SnakeObj::AIUpdate() {
       return false;
     });
   }
+  const float nearest = std::min(20.f, std::sqrt(nearestSq));
   if (farthestInReach < 0) near.clear();  // nothing in reach: no threat
   near.erase(std::remove_if(near.begin(), near.end(), [&](const Near& n) { return n.m > farthestInReach; }),
              near.end());

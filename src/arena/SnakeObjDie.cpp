@@ -22,11 +22,14 @@ void SnakeObj::CheckDie() {
   const SnakeBody* first = nullptr;
   for (int k = 0; k < head->nodeCount && !first; ++k) {
     map.ForEachSnake(head->nodes[k], [&](const SnakeBody& seg) {
+      const float dx = seg.position.x - h.x, dy = seg.position.y - h.y;
+      const float reach = seg.radius + head->radius;
+      // Far apart on one axis: no touch (with a margin, so rounding never decides here).
+      if (std::fabs(dx) > reach * 1.001f || std::fabs(dy) > reach * 1.001f) return false;
       const SnakeObj* other = seg.obj;
       if (other == this || !other || other->isShield || other->isDie) return false;
       if (first && first->stamp < seg.stamp) return false;
-      const float dx = seg.position.x - h.x, dy = seg.position.y - h.y;
-      if (!(std::sqrt(dx * dx + dy * dy) < seg.radius + head->radius)) return false;
+      if (!(std::sqrt(dx * dx + dy * dy) < reach)) return false;
       first = &seg;
       return false;
     });
