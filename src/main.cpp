@@ -34,6 +34,7 @@ struct Args {
   HeadlessMatchOptions match;  ///< headless matches (--mode, --autopilot, --record ...)
   bool matchRun = false;       ///< --mode or --replay given: play matches headless
   bool stats = false;          ///< print the match summary as JSON
+  bool perf = false;           ///< print the frame rate and draw calls at the end
   bool testScene = false;      ///< the window shows the engine's test scene, not a match
   GameSceneOptions game;       ///< the match a window starts into
 };
@@ -89,6 +90,13 @@ const std::vector<Option>& Options() {
       {"--mode", "MODE", "the match to play: endless (default), timing or battle",
        [](Args& a, const char* v) {
          return a.matchRun = HeadlessMatch::ParseMode(v, &a.match.mode) && (a.game.mode = a.match.mode, true);
+       }},
+      {"--perf", nullptr, "print the frames per second and draw calls per frame at the end",
+       [](Args& a, const char*) { return a.perf = true; }},
+      {"--max-fps", "N", "frame cap of a window (default 60)",
+       [](Args& a, const char* v) {
+         long long n;
+         return ParseInt(v, 1, 100000, &n) && (a.loop.maxFps = double(n), true);
        }},
       {"--test-scene", nullptr, "show the engine's test scene instead of a match",
        [](Args& a, const char*) { return a.testScene = true; }},
@@ -210,7 +218,24 @@ int main(int argc, char** argv) {
   engine::Atlas::Main().Upload(platform->renderer());
 
   engine::MainLoop loop(*platform, scene, args.loop);
+  // --perf: frames per second of wall time and the mean draw calls, after a second of
+  // warm-up (the atlas upload and the first frames are not what a player sees).
+  double perfStart = -1;
+  int perfFrames = 0;
+  long long perfCalls = 0;
+  if (args.perf)
+    loop.SetAfterRender([&] {
+      if (loop.simulatedSeconds() < 1) return;
+      if (perfStart < 0) perfStart = platform->NowSeconds();
+      perfFrames += 1;
+      perfCalls += platform->renderer().stats().drawCalls;
+    });
   int code = loop.Run();
+  if (args.perf && perfFrames > 1) {
+    const double wall = platform->NowSeconds() - perfStart;
+    std::printf("{\"frames\": %d, \"fps\": %.1f, \"draw_calls_per_frame\": %.1f}\n", perfFrames,
+                double(perfFrames - 1) / wall, double(perfCalls) / perfFrames);
+  }
   if (match) engine::AudioOutput::Stop(*platform);
   return code;
 }

@@ -14,7 +14,8 @@ void CrowdedView::Stage(SnakeGame& game) {
   self->nutrition += kPlayerNutrition;
   self->JudgeGrowUp();
   const engine::Vec3 c = self->head->position;
-  const SnakeItem& record = SnakeItems::items.rbegin()->second;
+  // The smallest AI record: snakes of a few dozen segments, as a crowd near the start is.
+  const SnakeItem& record = SnakeItems::items.begin()->second;
   std::vector<SnakeObj*> built;
   for (int i = 0; i < kSnakes; ++i) {
     const float a = float(i) * engine::kDeg2Rad * (360.f / kSnakes);
@@ -23,7 +24,7 @@ void CrowdedView::Stage(SnakeGame& game) {
     SnakeObj* s = game.BuildOneRandom(at, i % 4, record.nutrition);
     s->Init(record);
     s->PlayStart(false);
-    s->nutrition += 400 + 150 * i;
+    s->nutrition += 300 + 120 * i;
     s->JudgeGrowUp();
     built.push_back(s);
   }

@@ -10,7 +10,7 @@ class CrowdedView {
   static constexpr int kSnakes = 10;
   static constexpr int kDefeated = 4;
   /// Nutrition given to the player's snake (several hundred segments).
-  static constexpr int kPlayerNutrition = 6000;
+  static constexpr int kPlayerNutrition = 40000;
   /// Stages it in the running match of `game`.
   static void Stage(SnakeGame& game);
 };

@@ -101,7 +101,7 @@ void FillResources(ResSnake& res) {
   res.sShrinkVictory = clip("sShrinkVictory");
   for (size_t i = 0; i < res.sKill1to5.size(); ++i) res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
   for (uint32_t c : kSnakeColors) res.colors.push_back(Color::Hex(c));
-  for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.55f));
+  for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.22f));
 }
 
 /// The floor, the walls, the view parents, the zone, the aura and the badge.

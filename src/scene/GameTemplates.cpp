@@ -124,7 +124,7 @@ std::vector<Template> GameTemplates::All() {
                    SceneObject* root = NewObject(parent, MonoPoolSnake::kDieBreath);
                    auto* v = root->AddComponent<RenderDieBreath>();
                    v->render = SpriteChild(root, "Glow", kGlow, Material::Additive);
-                   v->render->transform().localScale = {0.75f, 0.75f, 1};
+                   v->render->transform().localScale = {0.6f, 0.6f, 1};
                    return root;
                  }});
   out.push_back({MonoPoolSnake::kShield, [](SceneObject* parent) {
