@@ -178,7 +178,8 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
   SnakeObj* owner = b.obj;
   if (b.hasNodes && b.nodeCount == 1) {
     // Still inside its one cell: re-entering it is only a new stamp.
-    const int r = b.nodes[0], col = r / MapGrid.y, row = r % MapGrid.y;
+    // The flat arrays are sized for the 11 x 11 grid, so its row count is a constant here.
+    const int r = b.nodes[0], col = r / kGridRows, row = r % kGridRows;
     if (cx - w >= cellLo_[size_t(col)] && cx + w < cellLo_[size_t(col) + 1] && cy - w >= cellLo_[size_t(row)] &&
         cy + w < cellLo_[size_t(row) + 1]) {
       b.stamp = nextStamp_++;

@@ -40,6 +40,7 @@ struct RegionList {
 class SnakeMap {
  public:
   static constexpr int kRegionCount = 121;
+  static constexpr int kGridRows = 11;
 
   /// The one map, for the whole run.
   static SnakeMap& Ins();
