@@ -176,14 +176,18 @@ void SnakeMap::ClearLists(Lists& lists) {
 void SnakeMap::RegisterSegment(SnakeBody& b) {
   const float cx = b.position.x, cy = b.position.y, w = b.radius;
   SnakeObj* owner = b.obj;
-  if (b.hasNodes && b.nodeCount == 1) {
-    // Still inside its one cell: re-entering it is only a new stamp.
-    // The flat arrays are sized for the 11 x 11 grid, so its row count is a constant here.
-    const int r = b.nodes[0], col = r / kGridRows, row = r % kGridRows;
-    if (cx - w >= cellLo_[size_t(col)] && cx + w < cellLo_[size_t(col) + 1] && cy - w >= cellLo_[size_t(row)] &&
-        cy + w < cellLo_[size_t(row) + 1]) {
+  if (b.hasNodes && b.nodeCount > 0) {
+    // Its box still spans the same cells (the first and last registered regions are its
+    // corner cells): re-entering them is only a new stamp. The flat arrays are sized for
+    // the 11 x 11 grid, so its row count is a constant here.
+    const int first = b.nodes[0], last = b.nodes[b.nodeCount - 1];
+    const size_t x0 = size_t(first / kGridRows), y0 = size_t(first % kGridRows);
+    const size_t x1 = size_t(last / kGridRows), y1 = size_t(last % kGridRows);
+    if (cx - w >= cellLo_[x0] && cx - w < cellLo_[x0 + 1] && cx + w >= cellLo_[x1] && cx + w < cellLo_[x1 + 1] &&
+        cy - w >= cellLo_[y0] && cy - w < cellLo_[y0 + 1] && cy + w >= cellLo_[y1] && cy + w < cellLo_[y1 + 1]) {
       b.stamp = nextStamp_++;
-      if (owner) owner->regions.Add(r);
+      if (owner)
+        for (int k = 0; k < b.nodeCount; ++k) owner->regions.Add(b.nodes[k]);
       return;
     }
   }

@@ -179,8 +179,8 @@ class SnakeMap {
   // stamp.
   void RegisterSegment(SnakeBody& b);
   /// CellLo[c]: the smallest float v with CellOf(v) >= c, so CellOf(v) == c exactly when
-  /// CellLo[c] <= v < CellLo[c + 1] (CellOf only rises with v). Lets a segment that stays in
-  /// its one cell be recognised with four comparisons.
+  /// CellLo[c] <= v < CellLo[c + 1] (CellOf only rises with v). Lets a segment whose box
+  /// stays on the same cells be recognised with comparisons alone.
   std::array<float, 13> cellLo_{};
   void UnregisterSegment(SnakeEntity& e);
   std::array<std::vector<IndexSlot>, kRegionCount> segs_;

@@ -61,7 +61,7 @@ TEST(SnakeMapGrid, FastRemainderAndCellMatchTheLibrary) {
   }
 }
 
-TEST(SnakeMapIndex, OneCellShortcutAgreesWithTheCoverQuery) {
+TEST(SnakeMapIndex, SameCellsShortcutAgreesWithTheCoverQuery) {
   ArenaRig rig(1, PlayMold::Endless, false);
   SnakeMap& map = SnakeMap::Ins();
   SnakeObj* s = rig.BuildSnake({0, 0});
