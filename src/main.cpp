@@ -34,6 +34,7 @@ struct Args {
   HeadlessMatchOptions match;  ///< headless matches (--mode, --autopilot, --record ...)
   bool matchRun = false;       ///< --mode or --replay given: play matches headless
   bool stats = false;          ///< print the match summary as JSON
+  engine::Vec2i window{1280, 720};  ///< the window's size in pixels
   bool perf = false;           ///< print the frame rate and draw calls at the end
   bool testScene = false;      ///< the window shows the engine's test scene, not a match
   GameSceneOptions game;       ///< the match a window starts into
@@ -98,11 +99,18 @@ const std::vector<Option>& Options() {
          long long n;
          return ParseInt(v, 1, 100000, &n) && (a.loop.maxFps = double(n), true);
        }},
+      {"--window", "WxH", "size of the window in pixels (default 1280x720)",
+       [](Args& a, const char* v) {
+         int w = 0, h = 0;
+         char x = 0;
+         return std::sscanf(v, "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w >= 64 && h >= 64 && w <= 16384 &&
+                h <= 16384 && (a.window = {w, h}, true);
+       }},
       {"--test-scene", nullptr, "show the engine's test scene instead of a match",
        [](Args& a, const char*) { return a.testScene = true; }},
       {"--stage", "VIEW", "stage a view at the match start: crowded (screenshots, benchmarks)",
        [](Args& a, const char* v) { return std::string(v) == "crowded" && (a.game.crowded = true); }},
-      {"--autopilot", nullptr, "a bot steers the player's snake in headless matches",
+      {"--autopilot", nullptr, "a bot steers the player's snake",
        [](Args& a, const char*) { return a.match.autopilot = true; }},
       {"--stats", nullptr, "print a JSON summary of the headless matches",
        [](Args& a, const char*) { return a.stats = true; }},
@@ -194,7 +202,7 @@ int main(int argc, char** argv) {
   if (args.headless) {
     platform = std::make_unique<engine::HeadlessPlatform>();
   } else {
-    platform = engine::SdlPlatform::Create();
+    platform = engine::SdlPlatform::Create(args.window);
     if (!platform) {
       std::fprintf(stderr, "glowcoil: cannot open a window (try --headless)\n");
       return 1;
@@ -208,6 +216,7 @@ int main(int argc, char** argv) {
   const bool match = !args.testScene && !args.headless;
   std::unique_ptr<engine::EventSystem> events;
   if (match) {
+    args.game.autopilot = args.match.autopilot;
     BuildGameScene(scene, args.game);
     GameSounds::PrepareMusic();
     events = std::make_unique<engine::EventSystem>(scene);

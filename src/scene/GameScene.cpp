@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "match/Autopilot.h"
 #include "match/BattleMask.h"
 #include "match/BattleTip.h"
 #include "match/BotMagnet.h"
@@ -30,6 +31,7 @@
 #include "match/SnakeCamera.h"
 #include "match/SnakeGame.h"
 #include "match/SnakeViews.h"
+#include "match/TipToast.h"
 #include "progression/ExitGameDlg.h"
 #include "progression/GameOverDlg.h"
 #include "progression/GameReviveDlg.h"
@@ -138,7 +140,7 @@ SnakeViews* BuildArena(Scene& scene, SceneHud& hud, BattleMask*& mask, SceneObje
     sr->size = size;
     sr->transform().localPosition = {at.x, at.y, 0};
   };
-  const float L = 20, edge = 0.006f;
+  const float L = 20, edge = 0.003f;
   const Color toxin = Color::Hex(0x5BFF3B, 0.16f), line = Color::Hex(0x8CFF6B, 0.85f);
   mask->vc1 = scene.CreateObject("SafeZone", maskObj);
   band(mask->vc1, "ToxinL", {-0.5f - L / 2, 0}, {L, 1 + 2 * L}, toxin, RenderLayers::kZone);
@@ -187,16 +189,38 @@ void GameScene::Start() {
 }
 
 void GameScene::Update() {
+  if (options.autopilot) Steer();
   const int w = engine::Screen::width, h = engine::Screen::height;
   if (w <= 0 || h <= 0 || (w == fitW_ && h == fitH_)) return;
   fitW_ = w;
   fitH_ = h;
   const float aspect = float(w) / float(h);
-  if (scaler) scaler->matchWidthOrHeight = CanvasMatch(aspect);
+  if (scaler) {
+    scaler->referenceResolution = CanvasReference(aspect);
+    scaler->matchWidthOrHeight = CanvasMatch(aspect);
+  }
+  // Portrait: the top row is too narrow for the toast beside the leaderboard; it drops below.
+  if (hud->tipToast) hud->tipToast->transform().localPosition.y = aspect < 1 ? -330.f : -196.f;
+  if (hud->danger) hud->danger->transform().localPosition.y = aspect < 1 ? -420.f : -250.f;
   // The culling box is the drawn view at the default zoom, in world units.
   const float f = ViewFactor(aspect);
   game->heightHalf = SnakeCamera::kDefaultOrtho * f;
   game->widthHalf = SnakeCamera::kDefaultOrtho * f * aspect;
+}
+
+void GameScene::Steer() {
+  // The bot decides every fourth frame, as in headless runs.
+  if (frame_++ % 4 != 0) return;
+  Autopilot::Decision d;
+  if (!Autopilot::Decide(*game, &d)) {
+    sprinting_ = false;
+    return;
+  }
+  if (d.steer.SqrLength() > 0) game->JoystickExecuted(d.steer);
+  if (d.sprint != sprinting_) {
+    sprinting_ = d.sprint;
+    game->ChangeSpeed(sprinting_ ? 2 : 1);
+  }
 }
 
 void GameScene::LateUpdate() {

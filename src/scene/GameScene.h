@@ -8,6 +8,7 @@
 
 #include "arena/ArenaTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Camera;
@@ -29,6 +30,8 @@ struct GameSceneOptions {
   bool crowded = false;
   /// Quit the program when the player leaves the match (the window has no home screen yet).
   bool quitOnExit = true;
+  /// A bot steers the player's snake (demonstrations, screenshots, window measurements).
+  bool autopilot = false;
 };
 
 class GameScene : public engine::Component {
@@ -65,10 +68,18 @@ class GameScene : public engine::Component {
   static float ViewFactor(float aspect) { return aspect < 1 ? 1 / aspect : 1; }
   /// The UI matches the reference width on screens taller than 1280 x 720, else its height.
   static float CanvasMatch(float aspect) { return aspect < 1280.f / 720.f ? 0.f : 1.f; }
+  /// The UI's reference size: 1280 x 720, or 900 x 1600 on portrait screens, where the HUD's
+  /// top row then still fits side by side at a readable size.
+  static engine::Vec2 CanvasReference(float aspect) {
+    return aspect < 1 ? engine::Vec2{900, 1600} : engine::Vec2{1280, 720};
+  }
 
  private:
   static inline GameScene* ins_ = nullptr;
+  void Steer();
   int backListener_ = 0;
+  int frame_ = 0;
+  bool sprinting_ = false;
   int fitW_ = 0, fitH_ = 0;
 };
 

@@ -136,7 +136,7 @@ bool MapAxis(Uint8 a, ControllerAxis* out) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create() {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(Vec2i size) {
   // Touches are handled as fingers; SDL must not also turn them into mouse clicks or the
   // mouse into touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -148,7 +148,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create() {
   }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   p->fingers_.fill(-1);
-  p->window_ = SDL_CreateWindow("Glowcoil", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+  p->window_ = SDL_CreateWindow("Glowcoil", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_RESIZABLE);
   if (!p->window_) {
     Log::Error(std::string("cannot open the window: ") + SDL_GetError());

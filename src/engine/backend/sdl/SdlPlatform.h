@@ -23,8 +23,9 @@ namespace engine {
 
 class SdlPlatform : public Platform {
  public:
-  /// Opens the window and its renderer; null (with a log line) when there is no display.
-  static std::unique_ptr<SdlPlatform> Create();
+  /// Opens the window (`size` pixels) and its renderer; null (with a log line) when there is
+  /// no display.
+  static std::unique_ptr<SdlPlatform> Create(Vec2i size = {1280, 720});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
