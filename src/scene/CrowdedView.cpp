@@ -1,5 +1,6 @@
 #include "scene/CrowdedView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,7 +17,6 @@ void CrowdedView::Stage(SnakeGame& game) {
   const engine::Vec3 c = self->head->position;
   // The smallest AI record: snakes of a few dozen segments, as a crowd near the start is.
   const SnakeItem& record = SnakeItems::items.begin()->second;
-  std::vector<SnakeObj*> built;
   for (int i = 0; i < kSnakes; ++i) {
     const float a = float(i) * engine::kDeg2Rad * (360.f / kSnakes);
     const float r = 2.5f + float(i % 3);
@@ -24,9 +24,21 @@ void CrowdedView::Stage(SnakeGame& game) {
     SnakeObj* s = game.BuildOneRandom(at, i % 4, record.nutrition);
     s->Init(record);
     s->PlayStart(false);
-    s->nutrition += 300 + 120 * i;
+    s->nutrition += 1500 + 300 * i;
     s->JudgeGrowUp();
-    built.push_back(s);
   }
-  for (int i = 0; i < kDefeated; ++i) built[size_t(i * 2)]->BeDefeated();
+}
+
+void CrowdedView::DefeatNearest(SnakeGame& game) {
+  SnakeObj* self = game.character;
+  if (!self || !self->head) return;
+  const engine::Vec3 c = self->head->position;
+  std::vector<SnakeObj*> near;
+  for (SnakeObj* s : game.snakes)
+    if (s != self && !s->isDie && s->head) near.push_back(s);
+  auto dist = [c](const SnakeObj* s) { return (s->head->position - c).xy().SqrLength(); };
+  std::sort(near.begin(), near.end(), [&](const SnakeObj* a, const SnakeObj* b) { return dist(a) < dist(b); });
+  if (near.size() > size_t(kDefeated)) near.resize(size_t(kDefeated));
+  // Defeating drops the snake from the driver's list, so the picks were copied first.
+  for (SnakeObj* s : near) s->BeDefeated();
 }

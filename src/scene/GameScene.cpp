@@ -103,7 +103,7 @@ void FillResources(ResSnake& res) {
   res.sShrinkVictory = clip("sShrinkVictory");
   for (size_t i = 0; i < res.sKill1to5.size(); ++i) res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
   for (uint32_t c : kSnakeColors) res.colors.push_back(Color::Hex(c));
-  for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.22f));
+  for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.32f));
 }
 
 /// The floor, the walls, the view parents, the zone, the aura and the badge.
@@ -185,7 +185,10 @@ void GameScene::Start() {
   backListener_ = EventSystem::AddBackListener([this] { OnBack(); });
   Update();
   Play(options.mode);
-  if (options.crowded) CrowdedView::Stage(*game);
+  if (options.crowded) {
+    CrowdedView::Stage(*game);
+    Invoke(CrowdedView::kDefeatDelay, [this] { CrowdedView::DefeatNearest(*game); });
+  }
 }
 
 void GameScene::Update() {
