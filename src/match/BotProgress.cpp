@@ -1,7 +1,6 @@
 #include "match/BotProgress.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiImage.h"
 #include "match/MonoPoolSnake.h"

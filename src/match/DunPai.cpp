@@ -2,7 +2,6 @@
 
 #include "arena/SnakeObj.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/SceneObject.h"
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 

@@ -58,10 +58,14 @@ void GameTask::UpdateTask() {
   const SnakeData& d = SnakeData::Ins();
   const int kind = current->taskId;
   int progress;
-  if (kind >= 1 && kind <= 3) progress = d.score;
-  else if (kind == 4) progress = d.kills;
-  else if (kind == 5) progress = current->current;
-  else return;
+  if (kind >= 1 && kind <= 3)
+    progress = d.score;
+  else if (kind == 4)
+    progress = d.kills;
+  else if (kind == 5)
+    progress = current->current;
+  else
+    return;
   if (iProgress) iProgress->fillAmount = current->comp > 0 ? float(progress) / float(current->comp) : 0.f;
 }
 

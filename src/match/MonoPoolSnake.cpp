@@ -43,7 +43,9 @@ engine::SceneObject* MonoPoolSnake::SpawnScore(const char* pool, int score) {
   return o;
 }
 
-engine::SceneObject* MonoPoolSnake::SpawnFlyScore(int score) { return SpawnScore(FlyScorePool(score), score); }
+engine::SceneObject* MonoPoolSnake::SpawnFlyScore(int score) {
+  return SpawnScore(FlyScorePool(score), score);
+}
 
 engine::SceneObject* MonoPoolSnake::SpawnDieFlyScore(int score) { return SpawnScore(kScoreD, score); }
 

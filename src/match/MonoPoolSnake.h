@@ -20,12 +20,12 @@ class SnakeSkin;
 
 class MonoPoolSnake {
  public:
-  static constexpr const char* kScoreY = "ScoreY";      ///< score pop-up of gains above 100
-  static constexpr const char* kScoreB = "ScoreB";      ///< score pop-up of gains up to 100
-  static constexpr const char* kScoreD = "ScoreD";      ///< pop-up of remains eaten
-  static constexpr const char* kScoreSub = "ScoreSub";  ///< score-loss pop-up (toxin)
+  static constexpr const char* kScoreY = "ScoreY";        ///< score pop-up of gains above 100
+  static constexpr const char* kScoreB = "ScoreB";        ///< score pop-up of gains up to 100
+  static constexpr const char* kScoreD = "ScoreD";        ///< pop-up of remains eaten
+  static constexpr const char* kScoreSub = "ScoreSub";    ///< score-loss pop-up (toxin)
   static constexpr const char* kBottleMin = "BottleMin";  ///< power-up ring
-  static constexpr const char* kFoodBot = "FoodBot";    ///< coin and bottle view
+  static constexpr const char* kFoodBot = "FoodBot";      ///< coin and bottle view
   static constexpr const char* kFoodCandy = "FoodCandy";  ///< ordinary food and remains view
   static constexpr const char* kDieBreath = "DieBreath";  ///< glow under remains
   static constexpr const char* kShield = "Shield";

@@ -55,7 +55,8 @@ void RenderBody::RenderUpdate(const SnakeBody& body) {
   }
   engine::Transform& rt = render->transform();
   if (snake.isMoveBreath) {
-    rt.localScale = {snake.localScale.x * body.moveBreathMul, snake.localScale.y * body.moveBreathMul, localScale.z};
+    rt.localScale = {snake.localScale.x * body.moveBreathMul, snake.localScale.y * body.moveBreathMul,
+                     localScale.z};
   } else {
     rt.localScale = snake.localScale;
   }

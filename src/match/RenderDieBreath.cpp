@@ -16,7 +16,8 @@ void RenderDieBreath::Bind(RenderFood* view) {
     render->sortingOrder = RenderLayers::kDieBreath + view->food->RenderSort;
     const ResSnake* res = ResSnake::Ins();
     const size_t kind = size_t(view->food->fid);
-    render->color = res && kind < res->foodGlow.size() ? res->foodGlow[kind] : engine::Color::White().WithAlpha(0.6f);
+    render->color =
+        res && kind < res->foodGlow.size() ? res->foodGlow[kind] : engine::Color::White().WithAlpha(0.6f);
   }
 }
 

@@ -44,7 +44,8 @@ void RenderFood::OnInCamera(SnakeFood& f) {
   _scaleMin = scaleMin * dieScale;
   _scaleCenter = (_scaleMax + _scaleMin) * 0.5f;
   if (f.region && f.region->render) {
-    if (auto* rv = dynamic_cast<RenderRegion*>(f.region->render)) gameObject()->SetParent(rv->gameObject(), true);
+    if (auto* rv = dynamic_cast<RenderRegion*>(f.region->render))
+      gameObject()->SetParent(rv->gameObject(), true);
   }
   transform().SetPosition(f.position);
   const float age = float(SnakeGame::Now - f.buildTime);

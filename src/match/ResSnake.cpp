@@ -9,8 +9,8 @@ namespace {
 template <class T>
 T Pick(const std::vector<T>& list, int index, const char* what, T fallback) {
   if (index >= 0 && size_t(index) < list.size()) return list[size_t(index)];
-  engine::Log::Error(std::string("ResSnake: ") + what + " index " + std::to_string(index) + " is outside the list of " +
-                     std::to_string(list.size()));
+  engine::Log::Error(std::string("ResSnake: ") + what + " index " + std::to_string(index) +
+                     " is outside the list of " + std::to_string(list.size()));
   return list.empty() ? fallback : list.front();
 }
 }  // namespace

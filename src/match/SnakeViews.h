@@ -13,9 +13,9 @@ class RenderMap;
 
 class SnakeViews : public engine::Component, public ArenaViewPools, public IMapView {
  public:
-  RenderMap* map = nullptr;                      ///< the arena frame
-  engine::SceneObject* regionRoot = nullptr;     ///< parent of the region objects
-  engine::RectTransform* miniMap = nullptr;      ///< the mini-map container (MinMap)
+  RenderMap* map = nullptr;                   ///< the arena frame
+  engine::SceneObject* regionRoot = nullptr;  ///< parent of the region objects
+  engine::RectTransform* miniMap = nullptr;   ///< the mini-map container (MinMap)
 
   ISegmentView* TakeSegmentView(SnakeBody& body) override;
   void ReturnSegmentView(ISegmentView* view) override;

@@ -37,7 +37,8 @@ void CrowdedView::DefeatNearest(SnakeGame& game) {
   for (SnakeObj* s : game.snakes)
     if (s != self && !s->isDie && s->head) near.push_back(s);
   auto dist = [c](const SnakeObj* s) { return (s->head->position - c).xy().SqrLength(); };
-  std::sort(near.begin(), near.end(), [&](const SnakeObj* a, const SnakeObj* b) { return dist(a) < dist(b); });
+  std::sort(near.begin(), near.end(),
+            [&](const SnakeObj* a, const SnakeObj* b) { return dist(a) < dist(b); });
   if (near.size() > size_t(kDefeated)) near.resize(size_t(kDefeated));
   // Defeating drops the snake from the driver's list, so the picks were copied first.
   for (SnakeObj* s : near) s->BeDefeated();

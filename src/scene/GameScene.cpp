@@ -52,8 +52,8 @@ namespace {
 
 constexpr uint32_t kBackground = 0x070A12;
 
-SpriteRenderer* WorldSprite(Scene& scene, SceneObject* parent, const char* name, const Sprite* sprite, int order,
-                            Color color = Color::White(), Material m = Material::Default) {
+SpriteRenderer* WorldSprite(Scene& scene, SceneObject* parent, const char* name, const Sprite* sprite,
+                            int order, Color color = Color::White(), Material m = Material::Default) {
   SceneObject* o = scene.CreateObject(name, parent);
   auto* sr = o->AddComponent<SpriteRenderer>();
   sr->sprite = sprite;
@@ -81,7 +81,8 @@ void FillResources(ResSnake& res) {
     res.food2.push_back(&a.Get(FoodListSpriteName(2, i)));
     res.food3.push_back(&a.Get(FoodListSpriteName(3, i)));
   }
-  for (int id = int(FoodId::Coin); id < kFoodIdCount; ++id) res.foodBots.push_back(&a.Get(FoodBotSpriteName(id)));
+  for (int id = int(FoodId::Coin); id < kFoodIdCount; ++id)
+    res.foodBots.push_back(&a.Get(FoodBotSpriteName(id)));
   res.bottleGlass = &a.Get(kBottleGlass);
   res.glow = &a.Get(kGlow);
   res.icoTipKill = &a.Get(kTipKill);
@@ -101,13 +102,15 @@ void FillResources(ResSnake& res) {
   res.sCoinDui = clip("sCoinDui");
   res.sShrinkTip = clip("sShrinkTip");
   res.sShrinkVictory = clip("sShrinkVictory");
-  for (size_t i = 0; i < res.sKill1to5.size(); ++i) res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
+  for (size_t i = 0; i < res.sKill1to5.size(); ++i)
+    res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
   for (uint32_t c : kSnakeColors) res.colors.push_back(Color::Hex(c));
   for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.32f));
 }
 
 /// The floor, the walls, the view parents, the zone, the aura and the badge.
-SnakeViews* BuildArena(Scene& scene, SceneHud& hud, BattleMask*& mask, SceneObject*& ai, SceneObject*& dieBreath) {
+SnakeViews* BuildArena(Scene& scene, SceneHud& hud, BattleMask*& mask, SceneObject*& ai,
+                       SceneObject*& dieBreath) {
   const ResSnake& res = *ResSnake::Ins();
   Atlas& a = Atlas::Main();
   SceneObject* arena = scene.CreateObject("Arena");

@@ -40,7 +40,7 @@ class GameScene : public engine::Component {
   SnakeGame* game = nullptr;
   SceneHud* hud = nullptr;
   SnakeCamera* rig = nullptr;
-  engine::Camera* view = nullptr;      ///< the drawn camera (follows the rig)
+  engine::Camera* view = nullptr;  ///< the drawn camera (follows the rig)
   engine::CanvasScaler* scaler = nullptr;
   UIJoystick* joystick = nullptr;
   DesktopSteer* steer = nullptr;

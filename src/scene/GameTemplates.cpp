@@ -35,7 +35,8 @@ RectTransform* UiRoot(SceneObject* parent, const char* name) {
   return Scene::Current()->CreateObject(name)->AddComponent<RectTransform>();
 }
 
-SpriteRenderer* SpriteChild(SceneObject* parent, const char* name, const char* sprite, Material m = Material::Default) {
+SpriteRenderer* SpriteChild(SceneObject* parent, const char* name, const char* sprite,
+                            Material m = Material::Default) {
   SceneObject* o = NewObject(parent, name);
   auto* sr = o->AddComponent<SpriteRenderer>();
   if (sprite) sr->sprite = &Atlas::Main().Get(sprite);
@@ -102,8 +103,10 @@ Template UiPointTemplate(const char* name, const char* sprite, bool isPoint) {
             auto* img = rt->gameObject()->AddComponent<UiImage>();
             img->SetSprite(sprite);
             img->raycastTarget = false;
-            if (isPoint) rt->gameObject()->AddComponent<MinPoint>()->image = img;
-            else rt->gameObject()->AddComponent<RadarPoint>();
+            if (isPoint)
+              rt->gameObject()->AddComponent<MinPoint>()->image = img;
+            else
+              rt->gameObject()->AddComponent<RadarPoint>();
             return rt->gameObject();
           }};
 }
@@ -137,20 +140,20 @@ std::vector<Template> GameTemplates::All() {
   out.push_back(ScoreTemplate(MonoPoolSnake::kScoreB, 0xE3F2FD, 30, ""));
   out.push_back(ScoreTemplate(MonoPoolSnake::kScoreD, 0xFF8AD8, 38, ""));
   out.push_back(ScoreTemplate(MonoPoolSnake::kScoreSub, 0xFF5252, 36, "-\xE2\x98\xA0"));
-  out.push_back({MonoPoolSnake::kBottleMin, [](SceneObject* parent) {
-                   RectTransform* rt = UiRoot(parent, MonoPoolSnake::kBottleMin);
-                   rt->sizeDelta = {84, 84};
-                   auto* ring = rt->gameObject()->AddComponent<BotProgress>();
-                   UiBuild::Image(rt->gameObject(), "Back", kBotRingBack, {0.5f, 0.5f}, {0, 0}, {84, 84});
-                   ring->progress =
-                       UiBuild::Image(rt->gameObject(), "Ring", kBotRing, {0.5f, 0.5f}, {0, 0}, {84, 84});
-                   ring->progress->type = UiImage::Type::Filled;
-                   ring->progress->fillMethod = UiImage::FillMethod::Radial360;
-                   ring->progress->fillOrigin = UiImage::kOriginTop;
-                   ring->ico = UiBuild::Image(rt->gameObject(), "Ico", "", {0.5f, 0.5f}, {0, 0}, {50, 50});
-                   ring->ico->preserveAspect = true;
-                   return rt->gameObject();
-                 }});
+  out.push_back(
+      {MonoPoolSnake::kBottleMin, [](SceneObject* parent) {
+         RectTransform* rt = UiRoot(parent, MonoPoolSnake::kBottleMin);
+         rt->sizeDelta = {84, 84};
+         auto* ring = rt->gameObject()->AddComponent<BotProgress>();
+         UiBuild::Image(rt->gameObject(), "Back", kBotRingBack, {0.5f, 0.5f}, {0, 0}, {84, 84});
+         ring->progress = UiBuild::Image(rt->gameObject(), "Ring", kBotRing, {0.5f, 0.5f}, {0, 0}, {84, 84});
+         ring->progress->type = UiImage::Type::Filled;
+         ring->progress->fillMethod = UiImage::FillMethod::Radial360;
+         ring->progress->fillOrigin = UiImage::kOriginTop;
+         ring->ico = UiBuild::Image(rt->gameObject(), "Ico", "", {0.5f, 0.5f}, {0, 0}, {50, 50});
+         ring->ico->preserveAspect = true;
+         return rt->gameObject();
+       }});
   out.push_back({MonoPoolSnake::kFxItemCoins, [](SceneObject* parent) {
                    RectTransform* rt = UiRoot(parent, MonoPoolSnake::kFxItemCoins);
                    rt->sizeDelta = {40, 40};

@@ -21,7 +21,7 @@ struct HudRefs {
   SceneHud* hud = nullptr;
   engine::RectTransform* miniMap = nullptr;  ///< the mini-map container (arena units)
   UIJoystick* joystick = nullptr;
-  engine::CanvasScaler* scaler = nullptr;    ///< the HUD canvas's scaler
+  engine::CanvasScaler* scaler = nullptr;  ///< the HUD canvas's scaler
   MatchDialogs* dialogs = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "scene/MatchDialogs.h"
 
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/loc/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -27,7 +27,7 @@ SceneObject* Sheet(SceneObject* parent, const char* name, const char* titleTerm,
   dim->raycastTarget = true;
   UiImage* panel = ui::Panel(dim->gameObject(), "Panel", kPanel, kCentre, {0, 0}, size);
   Text* title = ui::Label(panel->gameObject(), "Title", "", 40, {0.5f, 1}, {0, -48}, {size.x - 40, 60},
-                      TextAnchor::MiddleCenter);
+                          TextAnchor::MiddleCenter);
   title->SetTermKey(titleTerm);
   title->bold = true;
   dim->gameObject()->SetActive(false);

@@ -39,11 +39,9 @@ SnakeObj* Character() {
 }
 }  // namespace
 
-void SceneHud::Awake() {
-  if (topPlayers) topPlayers->onTopTen = [this] { TipTop10(); };
+std::string SceneHud::ToastText(const std::string& term) {
+  return "    " + engine::Localization::Translate(term);
 }
-
-std::string SceneHud::ToastText(const std::string& term) { return "    " + engine::Localization::Translate(term); }
 
 void SceneHud::Update() {
   const SnakeData& d = SnakeData::Ins();
@@ -101,7 +99,9 @@ void SceneHud::MinMapDeSpawnAll() {
   if (minMap) minMap->DeSpawnAll();
 }
 
-IMiniMapMarker* SceneHud::MinMapBuildItem(SnakeObj& snake) { return minMap ? minMap->BuildItem(snake) : nullptr; }
+IMiniMapMarker* SceneHud::MinMapBuildItem(SnakeObj& snake) {
+  return minMap ? minMap->BuildItem(snake) : nullptr;
+}
 
 void SceneHud::MinMapDeSpawnItem(IMiniMapMarker* marker) {
   if (auto* p = dynamic_cast<MinPoint*>(marker); p && minMap) minMap->DeSpawnItem(p->gameObject());
@@ -210,7 +210,9 @@ void SceneHud::OnBotShowHide(FoodId bot, bool show) {
       self->botMagnetic = show;
       if (magnet) magnet->gameObject()->SetActive(show);
       break;
-    case FoodId::BotMultiply5: self->botMultiply5 = show; break;
+    case FoodId::BotMultiply5:
+      self->botMultiply5 = show;
+      break;
     case FoodId::BotRadar: {
       const bool was = self->botRadar;
       self->botRadar = show;
@@ -218,10 +220,17 @@ void SceneHud::OnBotShowHide(FoodId bot, bool show) {
         for (const DiesRadar::Entry& e : SnakeMap::Ins().diesRadar.entries()) minMap->BuildRadar(e.key);
       break;
     }
-    case FoodId::BotAccelerate: self->botAccelerate = show; break;
-    case FoodId::BotAgility: self->botAgility = show; break;
-    case FoodId::BotEnlarge: self->botEnlarge = show; break;
-    default: break;
+    case FoodId::BotAccelerate:
+      self->botAccelerate = show;
+      break;
+    case FoodId::BotAgility:
+      self->botAgility = show;
+      break;
+    case FoodId::BotEnlarge:
+      self->botEnlarge = show;
+      break;
+    default:
+      break;
   }
 }
 
@@ -265,11 +274,21 @@ void SceneHud::PlaySound(MatchSound sound) {
   if (!res) return;
   const engine::AudioClip* clip = nullptr;
   switch (sound) {
-    case MatchSound::Candy: clip = res->sFoodCandy; break;
-    case MatchSound::Bottle: clip = res->sFoodBottle; break;
-    case MatchSound::ShrinkTip: clip = res->sShrinkTip; break;
-    case MatchSound::ShrinkVictory: clip = res->sShrinkVictory; break;
-    default: clip = res->sKill1to5[size_t(int(sound) - int(MatchSound::Kill1)) % res->sKill1to5.size()]; break;
+    case MatchSound::Candy:
+      clip = res->sFoodCandy;
+      break;
+    case MatchSound::Bottle:
+      clip = res->sFoodBottle;
+      break;
+    case MatchSound::ShrinkTip:
+      clip = res->sShrinkTip;
+      break;
+    case MatchSound::ShrinkVictory:
+      clip = res->sShrinkVictory;
+      break;
+    default:
+      clip = res->sKill1to5[size_t(int(sound) - int(MatchSound::Kill1)) % res->sKill1to5.size()];
+      break;
   }
   if (clip) SoundMgr::SoundPlay2D(clip, 1, 1);
 }

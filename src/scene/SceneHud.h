@@ -45,14 +45,13 @@ class SceneHud : public engine::Component, public MatchHud {
   engine::SceneObject *clockPanel = nullptr, *killPanel = nullptr, *zonePanel = nullptr;
   engine::Text *clock = nullptr, *killCount = nullptr, *shrinkTip = nullptr;
   engine::Text *score = nullptr, *length = nullptr;
-  engine::UiImage* toxinFlash = nullptr;   ///< red edge flash
-  engine::SceneObject* danger = nullptr;   ///< danger sign
-  engine::Camera* camera = nullptr;        ///< the drawn arena camera (pop-up placement)
+  engine::UiImage* toxinFlash = nullptr;  ///< red edge flash
+  engine::SceneObject* danger = nullptr;  ///< danger sign
+  engine::Camera* camera = nullptr;       ///< the drawn arena camera (pop-up placement)
 
   /// Spacing of the power-up rings in their row (UI units).
   static constexpr float kRingSpacing = 96;
 
-  void Awake() override;
   /// Score and length labels, the ring row, the toxin blink.
   void Update() override;
 
@@ -69,7 +68,8 @@ class SceneHud : public engine::Component, public MatchHud {
   void SetClock(const std::string& mmss) override;
   void SetShrinkTip(const char* term, int value) override;
   void SetKillCount(int kills, bool pulse) override;
-  void SetZoneCircles(engine::Vec2 c1, float d1, engine::Vec2 c2, float d2, bool shown, bool nextShown) override;
+  void SetZoneCircles(engine::Vec2 c1, float d1, engine::Vec2 c2, float d2, bool shown,
+                      bool nextShown) override;
   void SetToxinWarning(bool inToxin) override;
   void ShowSubScore(engine::Vec3 at) override;
   void SetTopPlayers(std::vector<SnakeObj*>& snakes) override;

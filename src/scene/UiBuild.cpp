@@ -8,8 +8,8 @@
 
 namespace UiBuild {
 
-engine::RectTransform* Rect(engine::SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                            Vec2 pivot) {
+engine::RectTransform* Rect(engine::SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                            Vec2 size, Vec2 pivot) {
   engine::RectTransform* rt = engine::RectTransform::Create(parent, name);
   rt->Place(anchor, pos, size, pivot);
   return rt;
@@ -21,8 +21,8 @@ engine::RectTransform* Stretch(engine::SceneObject* parent, const std::string& n
   return rt;
 }
 
-engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-                       Vec2 pos, Vec2 size, engine::Color color, Vec2 pivot) {
+engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                       Vec2 anchor, Vec2 pos, Vec2 size, engine::Color color, Vec2 pivot) {
   engine::RectTransform* rt = Rect(parent, name, anchor, pos, size, pivot);
   auto* img = rt->gameObject()->AddComponent<engine::UiImage>();
   if (!sprite.empty()) img->SetSprite(sprite);
@@ -31,15 +31,15 @@ engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, con
   return img;
 }
 
-engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-                       Vec2 pos, Vec2 size, engine::Color color, Vec2 pivot) {
+engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                       Vec2 anchor, Vec2 pos, Vec2 size, engine::Color color, Vec2 pivot) {
   engine::UiImage* img = Image(parent, name, sprite, anchor, pos, size, color, pivot);
   img->type = engine::UiImage::Type::Sliced;
   return img;
 }
 
-engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text, float fontSize,
-                    Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align, Vec2 pivot) {
+engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text,
+                    float fontSize, Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align, Vec2 pivot) {
   engine::RectTransform* rt = Rect(parent, name, anchor, pos, size, pivot);
   auto* t = rt->gameObject()->AddComponent<engine::Text>();
   t->SetText(text);
@@ -51,7 +51,8 @@ engine::Text* Label(engine::SceneObject* parent, const std::string& name, const 
 }
 
 engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
-                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick) {
+                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
+                       std::function<void()> onClick) {
   engine::UiImage* img = Panel(parent, name, sprite, anchor, pos, size);
   img->raycastTarget = true;
   auto* b = img->gameObject()->AddComponent<engine::Button>();

@@ -19,20 +19,24 @@ enum class TextAnchor;
 namespace UiBuild {
 using engine::Vec2;
 /// A rectangle under `parent`.
-engine::RectTransform* Rect(engine::SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                            Vec2 pivot = {0.5f, 0.5f});
+engine::RectTransform* Rect(engine::SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                            Vec2 size, Vec2 pivot = {0.5f, 0.5f});
 /// A rectangle filling `parent`.
 engine::RectTransform* Stretch(engine::SceneObject* parent, const std::string& name);
 /// A picture from the atlas (empty name: a plain rectangle); pointers pass through it.
-engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-                       Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(), Vec2 pivot = {0.5f, 0.5f});
+engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                       Vec2 anchor, Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(),
+                       Vec2 pivot = {0.5f, 0.5f});
 /// A sliced panel picture.
-engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-                       Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(), Vec2 pivot = {0.5f, 0.5f});
+engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                       Vec2 anchor, Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(),
+                       Vec2 pivot = {0.5f, 0.5f});
 /// A label; pointers pass through it.
-engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text, float fontSize,
-                    Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align, Vec2 pivot = {0.5f, 0.5f});
+engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text,
+                    float fontSize, Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align,
+                    Vec2 pivot = {0.5f, 0.5f});
 /// A sliced button with a centred label and a click listener.
 engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
-                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick);
+                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
+                       std::function<void()> onClick);
 }  // namespace UiBuild

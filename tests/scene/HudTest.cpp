@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/TestApp.h"
 #include "app/MonoPools.h"
 #include "arena/SnakeFood.h"
 #include "arena/SnakeMap.h"
@@ -39,6 +38,7 @@
 #include "rewards/TaskEntity.h"
 #include "scene/GameScene.h"
 #include "scene/SceneHud.h"
+#include "support/TestApp.h"
 
 using namespace engine;
 
@@ -356,6 +356,46 @@ TEST_F(HudTest, ScoreAndTaskTimeLabels) {
   panel->OnGameOver();
   EXPECT_TRUE(panel->layFail->activeSelf());
   EXPECT_FALSE(panel->layInfo->activeSelf());
+}
+
+TEST_F(HudTest, DeathOffersTheReviveThenTheGameOverAndAReplay) {
+  game->character->BeDefeated();
+  app.StepSeconds(1.5);
+  ASSERT_NE(app.Find("Revive"), nullptr);
+  EXPECT_TRUE(app.Find("Revive")->activeInHierarchy());
+  ASSERT_TRUE(app.Tap("BtnSkip"));
+  app.StepSeconds(1.5);
+  EXPECT_FALSE(app.Find("Revive")->activeInHierarchy());
+  ASSERT_TRUE(app.Find("GameOver")->activeInHierarchy());
+  EXPECT_NE(app.TextOf("Result").find(std::to_string(SnakeData::Ins().score)), std::string::npos);
+  ASSERT_TRUE(app.Tap("BtnReplay"));
+  app.Step(2);
+  EXPECT_FALSE(app.Find("GameOver")->activeInHierarchy());
+  EXPECT_EQ(game->status, GameStatus::Playing);
+  ASSERT_NE(game->character, nullptr);
+  // A revive by video: the simulator grants it, the snake comes back.
+  game->character->BeDefeated();
+  app.StepSeconds(1.5);
+  ASSERT_TRUE(app.Tap("BtnVideo"));
+  app.StepSeconds(0.5);
+  EXPECT_NE(game->character, nullptr);
+  EXPECT_FALSE(app.Find("Revive")->activeInHierarchy());
+}
+
+TEST_F(HudTest, TheBackKeyAsksThenLeavesTheMatch) {
+  app.PressBack();
+  app.Step(1);
+  EXPECT_TRUE(app.Find("ExitAsk")->activeInHierarchy());
+  ASSERT_TRUE(app.Tap("BtnStay"));
+  app.Step(1);
+  EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
+  EXPECT_EQ(game->status, GameStatus::Playing);
+  app.PressBack();
+  app.Step(1);
+  app.PressBack();
+  app.Step(1);
+  EXPECT_EQ(game->status, GameStatus::Waiting);
+  EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
 }
 
 }  // namespace
