@@ -17,4 +17,5 @@ void TipToast::Show(const engine::Sprite* ico, const std::string& msg) {
   s->AppendInterval(kStayTime);
   s->AppendCallback([o] { o->SetActive(false); });
   s->SetId(this);
+  s->SetLink(o);
 }

@@ -32,6 +32,7 @@
 #include "match/SnakeGame.h"
 #include "match/SnakeViews.h"
 #include "match/TipToast.h"
+#include "match/UIJoystick.h"
 #include "progression/ExitGameDlg.h"
 #include "progression/GameOverDlg.h"
 #include "progression/GameReviveDlg.h"
@@ -314,6 +315,7 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game->ai = ai;
   game->dieBreath = dieBreath;
   game->joystick = ui.joystick;
+  ui.joystick->pilot = game;
   game->content.nicks = res->nicks();
   game->content.eyeCount = kEyeCount;
   game->content.mouthCount = kMouthCount;

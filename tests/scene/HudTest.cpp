@@ -382,6 +382,29 @@ TEST_F(HudTest, DeathOffersTheReviveThenTheGameOverAndAReplay) {
   EXPECT_FALSE(app.Find("Revive")->activeInHierarchy());
 }
 
+TEST_F(HudTest, AFingerDragSteersThroughTheFloatingJoystick) {
+  SceneObject* base = app.Find("Circle");
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(base->activeInHierarchy());
+  app.PointerDown({300, 500});
+  app.Step(1);
+  EXPECT_TRUE(base->activeInHierarchy());
+  for (int i = 1; i <= 4; ++i) app.PointerMove({300, 500 - 40.f * float(i)});
+  app.Step(1);
+  EXPECT_NEAR(game->character->targetAngle, 180, 0.5);  // up the screen
+  // A second finger sprints while it is down.
+  const float normal = game->character->speed;
+  app.PointerDown({900, 500}, 1);
+  app.Step(1);
+  EXPECT_GT(game->character->speed, normal * 1.5f);
+  EXPECT_TRUE(app.Find("Speeder")->activeInHierarchy());
+  app.PointerUp({900, 500}, 1);
+  app.PointerUp({300, 340});
+  app.Step(1);
+  EXPECT_FALSE(base->activeInHierarchy());
+  EXPECT_NEAR(game->character->speed, normal, 1e-4);
+}
+
 TEST_F(HudTest, TheBackKeyAsksThenLeavesTheMatch) {
   app.PressBack();
   app.Step(1);
