@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "../tests/arena/ArenaRig.h"
-#include "../tests/arena/CountingNew.h"
+#include "../tests/support/CountingNew.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../tests/arena/CountingNew.h"
+#include "../tests/support/CountingNew.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"

@@ -43,6 +43,7 @@ SnakeMap::SnakeMap() {
     cellLo_[size_t(c)] = FromOrderKey(hi);
   }
   for (auto& v : foods_.slots) v.reserve(256);
+  leavingFood.reserve(1024);
   // Room for a giant coiled up in one region, holes included, so play never grows these.
   for (auto& v : segs_) v.reserve(1024);
 }

@@ -118,6 +118,10 @@ class SnakeMap {
   void RemoveSnakeFromRegion(SnakeEntity& entity);
   /// Unregisters each food, drops it from mapFood and its region, returns it to the pool.
   void RemoveFoodListFromRegion(const std::vector<SnakeFood*>& list);
+  /// Scratch for the food leaving in one step (what one snake ate, what timed out in one
+  /// region), refilled by each caller of RemoveFoodListFromRegion. Reserved for a giant's
+  /// remains at once, so play never grows it.
+  std::vector<SnakeFood*> leavingFood;
   /// Turns a just-dead snake's segments into pending remains.
   void AddSnakeFood(SnakeObj& snake);
   /// Empties the index at match exit; the grid stays.

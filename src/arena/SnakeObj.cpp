@@ -19,6 +19,7 @@ namespace {
 struct SnakePool {
   std::vector<std::unique_ptr<SnakeObj>> owned;
   std::vector<SnakeObj*> idle;
+  size_t warmedSegments = 0;  ///< the most segments WarmPool asked for
 };
 SnakePool& Pool() {
   static SnakePool pool;
@@ -49,10 +50,17 @@ void SnakeObj::WarmPool(int count, int segments) {
     pool.owned.push_back(std::unique_ptr<SnakeObj>(new SnakeObj()));
     pool.idle.push_back(pool.owned.back().get());
   }
+  pool.warmedSegments = std::max(pool.warmedSegments, size_t(segments));
   for (SnakeObj* s : pool.idle) {
     s->bodies.reserve(size_t(segments));
     s->roleName.reserve(32);
   }
+}
+
+size_t SnakeObj::StorageSegments() {
+  int longest = DefaultMaxBodyLen;
+  for (const auto& [name, record] : SnakeItems::items) longest = std::max(longest, record.maxBody);
+  return std::max(size_t(longest + 4 * 9), Pool().warmedSegments);
 }
 
 void SnakeObj::Release(SnakeObj* snake) {
@@ -79,11 +87,15 @@ void SnakeObj::Reset(Vec3 position) {
   roleName.clear();
   generation = gen;
   speed = OriginalSpeed;
+  // A past life that outgrew the common storage size gives the excess back, so pooled
+  // snakes do not keep the storage of their longest life.
+  const size_t storage = StorageSegments();
+  if (bodies.capacity() > storage) std::vector<SnakeBody>().swap(bodies);
 
   Index += 1;
   BuildIndex = Index;
   HeadSort = Index * 400 - 32768;
-  ReserveBodies(64);
+  ReserveBodies(storage);
   AppendBody(position);
   for (int i = 1; i <= 8; ++i) AppendBody(position + Vec3{0, OriginalSpace * float(i), 0});
   for (int i = 0; i < int(bodies.size()); ++i) bodies[i].OnBodyBuild(i);

@@ -71,7 +71,7 @@ class SnakeObj {
   float viewRange = 0;
   SnakeItem data;
   int bodyCount = 9;
-  int maxBodyLen = 200;
+  int maxBodyLen = DefaultMaxBodyLen;
   std::shared_ptr<const std::vector<engine::Vec2i>> avoidWeight;
   int avoidWeightTotal = 0;
   std::shared_ptr<const std::vector<engine::Vec2>> avoidParam;
@@ -112,13 +112,24 @@ class SnakeObj {
   int totalNutrition = 0;
   float lastPropCheck = 0;
   uint32_t generation = 0;          ///< changes on every reuse of the object
+  /// The default `maxBodyLen`: the player's snake, which no record sets.
+  static constexpr int DefaultMaxBodyLen = 200;
 
   // ---- life --------------------------------------------------------------------------
   /// The constructor: a snake of 9 segments at `position` (taken from the snake pool).
   static SnakeObj* Create(engine::Vec3 position);
   /// Fills the snake pool with `count` idle snakes able to hold `segments` segments each, so
   /// deaths and rebirths during play take from it instead of allocating (boot or match start).
+  /// Pooled snakes keep at least that much storage from then on.
   static void WarmPool(int count, int segments);
+  /// The segments a snake's storage holds from its first build on: the longest a snake
+  /// grows while food still feeds it (the largest `maxBody` of the loaded records, or the
+  /// player's default) plus four blocks of overshoot (what one last meal or a sprint's
+  /// held-back growth adds), or what WarmPool asked for if more. Within it growing never
+  /// moves the segments, so play does not allocate; a snake that outgrows it anyway doubles
+  /// its storage and gives the excess back when it is next built, so a run of many lives
+  /// holds every pooled snake at this one size.
+  static size_t StorageSegments();
   /// Hands a snake no longer referenced by the driver back to the pool. A defeated AI snake
   /// whose segments are still flashing returns once they are released.
   static void Release(SnakeObj* snake);

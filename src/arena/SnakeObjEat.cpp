@@ -9,25 +9,13 @@
 #include "arena/SnakeFood.h"
 #include "arena/SnakeObj.h"
 
-namespace {
-// Food eaten in one eating test, reused every call.
-std::vector<SnakeFood*>& EatenScratch() {
-  static std::vector<SnakeFood*> list = [] {
-    std::vector<SnakeFood*> v;
-    v.reserve(64);
-    return v;
-  }();
-  return list;
-}
-}  // namespace
-
 void SnakeObj::CheckEatFood() {
   SnakeMap& map = SnakeMap::Ins();
   tmpEatReg.Clear();
   const float w = head->radius + (botMagnetic ? 1.2f : 0.2f);
   const engine::Vec2 h = head->position.xy();
   SnakeMap::GetCoverRegion(h, tmpEatReg, w, w);
-  auto& eaten = EatenScratch();
+  auto& eaten = map.leavingFood;
   eaten.clear();
   for (int k = 0; k < tmpEatReg.count; ++k) {
     map.ForEachFood(tmpEatReg.ids[k], [&](SnakeFood& food) {

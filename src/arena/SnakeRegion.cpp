@@ -15,18 +15,6 @@ using engine::Vec3;
 const std::array<Vec3, 4> SnakeRegion::Block{Vec3{-2.5f, 2.5f, 0}, Vec3{2.5f, 2.5f, 0}, Vec3{2.5f, -2.5f, 0},
                                              Vec3{-2.5f, -2.5f, 0}};
 
-namespace {
-// Timed-out food of one region step, reused every frame.
-std::vector<SnakeFood*>& TimeoutScratch() {
-  static std::vector<SnakeFood*> list = [] {
-    std::vector<SnakeFood*> v;
-    v.reserve(256);
-    return v;
-  }();
-  return list;
-}
-}  // namespace
-
 SnakeRegion::SnakeRegion(std::string name_, int index_, IRegionView* render_)
     : name(std::move(name_)), index(index_), centre(SnakeMap::RegionCentre(index_)), render(render_) {
   // Room for a region holding a giant's remains, so play does not grow these lists.
@@ -67,7 +55,7 @@ void SnakeRegion::SetVisible(bool v) {
 
 void SnakeRegion::OnUpdate() {
   const int64_t now = ArenaHost::Ins().Now();
-  auto& timedOut = TimeoutScratch();
+  auto& timedOut = SnakeMap::Ins().leavingFood;
   timedOut.clear();
   for (SnakeFood* f : foods) {
     if (f->DieTime > 0 && f->DieTime < now) {

@@ -1,6 +1,7 @@
 #include "progression/StorageSnake.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "app/DateUtil.h"
@@ -18,10 +19,17 @@ constexpr const char* kBottleNames[] = {"BotMagnetic",   "BotMultiply5", "BotRad
 constexpr int kBottleCount = int(std::size(kBottleNames));
 }  // namespace
 
-std::string StorageSnake::BotLvlKey(FoodId bottle) {
+const std::string& StorageSnake::BotLvlKey(FoodId bottle) {
+  // Built once: a bottle eaten mid-match reads its level without composing a string.
+  static const std::string none;
+  static const std::array<std::string, kBottleCount> keys = [] {
+    std::array<std::string, kBottleCount> k;
+    for (int i = 0; i < kBottleCount; ++i) k[size_t(i)] = std::string("BotLvl") + kBottleNames[i];
+    return k;
+  }();
   int i = static_cast<int>(bottle) - kFirstBottle;
-  if (i < 0 || i >= kBottleCount) return "";
-  return std::string("BotLvl") + kBottleNames[i];
+  if (i < 0 || i >= kBottleCount) return none;
+  return keys[size_t(i)];
 }
 
 std::string StorageSnake::TaskItemKey(int taskId) { return "TaskItem_" + std::to_string(taskId); }
@@ -93,7 +101,7 @@ void StorageSnake::SetCharacter(const std::string& json) { PutString(kCharacter,
 std::string StorageSnake::GetCharacter() { return GetString(kCharacter, "{}"); }
 
 int StorageSnake::AddBotLvl(FoodId bottle) {
-  const std::string key = BotLvlKey(bottle);
+  const std::string& key = BotLvlKey(bottle);
   if (key.empty()) {
     engine::Log::Error("AddBotLvl: food kind " + std::to_string(static_cast<int>(bottle)) +
                        " is not a bottle");
@@ -105,7 +113,7 @@ int StorageSnake::AddBotLvl(FoodId bottle) {
   return level;
 }
 int StorageSnake::GetBotLvl(FoodId bottle, int def) {
-  const std::string key = BotLvlKey(bottle);
+  const std::string& key = BotLvlKey(bottle);
   if (key.empty()) return def;
   // A level outside 0..10 would stretch or cut the bottle's effect beyond its table.
   return std::clamp(GetInt(key, def), 0, kBotLvlMax);

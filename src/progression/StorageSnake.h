@@ -56,8 +56,8 @@ class StorageSnake : public Preference {
 
   // Composed keys.
   /// "BotLvl" followed by the bottle's name (BotLvlBotMagnetic); empty for a kind that is
-  /// not a bottle.
-  static std::string BotLvlKey(FoodId bottle);
+  /// not a bottle. The strings live for the whole run.
+  static const std::string& BotLvlKey(FoodId bottle);
   /// "TaskItem_<id>".
   static std::string TaskItemKey(int taskId);
   /// "WheelTap<yyyyMMdd>".

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ArenaRig.h"
-#include "CountingNew.h"
+#include "support/CountingNew.h"
 
 namespace {
 long AllocationsOver600Frames(bool allVisible, int waves) {

@@ -1,7 +1,8 @@
 #pragma once
 // Replaces the global operator new and delete of the program that includes this header (in
 // exactly one source file) with malloc/free versions that count allocations, so tests and
-// benchmarks can tell how many heap allocations a stretch of frames made.
+// benchmarks can tell how many heap allocations a stretch of frames made. The arena and
+// match allocation tests and the arena and UI benchmarks share this one counter.
 
 #include <atomic>
 #include <cstdlib>
