@@ -37,8 +37,8 @@ struct Crowded {
     Atlas::Main().Upload(platform.renderer());
     MainLoopOptions lo;
     loop = std::make_unique<MainLoop>(platform, scene, lo);
-    // Two seconds in: the remains have hatched and the zoom has settled part way.
-    for (int i = 0; i < 120; ++i) loop->Step();
+    // Three seconds in: the four snakes fell at 1.5 s and their remains have hatched.
+    for (int i = 0; i < 180; ++i) loop->Step();
   }
   HeadlessPlatform platform{{1280, 720}};
   Scene scene;
