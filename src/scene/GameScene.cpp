@@ -25,6 +25,7 @@
 #include "match/DesktopSteer.h"
 #include "match/DunPai.h"
 #include "match/IntervalJudge.h"
+#include "match/MonoPoolSnake.h"
 #include "match/RenderLayers.h"
 #include "match/RenderMap.h"
 #include "match/ResSnake.h"
@@ -184,7 +185,45 @@ void GameScene::OnDestroy() {
   if (ins_ == this) ins_ = nullptr;
 }
 
+void GameScene::WarmPools() {
+  // What a busy view holds at once: made before the first match, so play takes views from
+  // the pools instead of building new objects.
+  struct Warm {
+    const char* pool;
+    int count;
+  };
+  static const Warm warm[] = {{MonoPoolSnake::kFoodCandy, 900},
+                              {MonoPoolSnake::kFoodBot, 40},
+                              {MonoPoolSnake::kDieBreath, 400},
+                              {"Skin1", 400},
+                              {"Skin2", 300},
+                              {"Skin3", 300},
+                              {"Skin4", 300},
+                              {"Skin1Head", 12},
+                              {"Skin2Head", 12},
+                              {"Skin3Head", 12},
+                              {"Skin4Head", 12},
+                              {MonoPoolSnake::kShield, 8},
+                              {MonoPoolSnake::kScoreY, 6},
+                              {MonoPoolSnake::kScoreB, 6},
+                              {MonoPoolSnake::kScoreD, 6},
+                              {MonoPoolSnake::kScoreSub, 4},
+                              {MonoPoolSnake::kBottleMin, 6},
+                              {MonoPoolSnake::kMinPoint, 40},
+                              {MonoPoolSnake::kRadarPoint, 12}};
+  MonoPools* pools = MonoPools::Ins;
+  if (!pools) return;
+  std::vector<SceneObject*> taken;
+  for (const Warm& w : warm) {
+    for (int n = int(pools->IdleCount(w.pool)); n < w.count; ++n)
+      if (SceneObject* o = pools->Spawn(w.pool, nullptr)) taken.push_back(o);
+    for (SceneObject* o : taken) pools->DeSpawn(o);
+    taken.clear();
+  }
+}
+
 void GameScene::Start() {
+  WarmPools();
   if (steer) steer->Attach(*game, joystick, EventSystem::current());
   backListener_ = EventSystem::AddBackListener([this] { OnBack(); });
   Update();

@@ -77,6 +77,8 @@ class GameScene : public engine::Component {
  private:
   static inline GameScene* ins_ = nullptr;
   void Steer();
+  /// Fills the view pools to what a busy view needs.
+  void WarmPools();
   int backListener_ = 0;
   int frame_ = 0;
   bool sprinting_ = false;

@@ -1,0 +1,45 @@
+// Heap allocations of whole frames of the game scene: the pooled views, the HUD, the
+// camera and the render. Once the pools hold what the view needs (they are filled before
+// the first match), drawing a crowded match allocates nothing per frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "arena/SnakeMap.h"
+#include "engine/assets/Atlas.h"
+#include "engine/core/Random.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/tween/Tweens.h"
+#include "match/SnakeData.h"
+#include "match/SnakeGame.h"
+#include "scene/GameScene.h"
+#include "support/CountingNew.h"
+#include "support/TestApp.h"
+
+namespace {
+
+TEST(SceneAllocation, DrawingAFrozenMatchAllocatesNothing) {
+  engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
+  engine::Random::InitState(5);
+  testing_support::TestApp app;
+  GameSceneOptions o;
+  o.quitOnExit = false;
+  o.crowded = true;
+  GameScene* gs = BuildGameScene(app.scene(), o);
+  engine::Atlas::Main().Upload(app.renderer());
+  app.StepSeconds(3);
+  // The arena frozen (as under the gift dialog): the views, the HUD, the camera and the
+  // render still run every frame.
+  SnakeGame::IsGiftShow = true;
+  app.StepSeconds(1);
+  const long before = counting_new::Count();
+  app.Step(120);
+  const long frozen = counting_new::Count() - before;
+  SnakeGame::IsGiftShow = false;
+  EXPECT_EQ(frozen, 0);
+  gs->game->GameExit();
+  SnakeMap::Ins().EntityReset();
+  engine::Tweens::KillAll();
+}
+
+}  // namespace
