@@ -6,6 +6,7 @@
 
 #include "arena/ArenaHost.h"
 #include "arena/ArenaViews.h"
+#include "arena/ReserveResident.h"
 #include "arena/SnakeBody.h"
 #include "arena/SnakeFood.h"
 #include "arena/SnakeObj.h"
@@ -42,10 +43,10 @@ SnakeMap::SnakeMap() {
     }
     cellLo_[size_t(c)] = FromOrderKey(hi);
   }
-  for (auto& v : foods_.slots) v.reserve(256);
-  leavingFood.reserve(1024);
+  for (auto& v : foods_.slots) ReserveResident(v, 256);
+  ReserveResident(leavingFood, 1024);
   // Room for a giant coiled up in one region, holes included, so play never grows these.
-  for (auto& v : segs_) v.reserve(1024);
+  for (auto& v : segs_) ReserveResident(v, 1024);
 }
 SnakeMap::~SnakeMap() = default;
 

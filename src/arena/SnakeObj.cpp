@@ -8,6 +8,7 @@
 #include "arena/ArenaDelays.h"
 #include "arena/ArenaHost.h"
 #include "arena/ArenaViews.h"
+#include "arena/ReserveResident.h"
 #include "arena/SnakeMap.h"
 #include "engine/core/Random.h"
 
@@ -52,7 +53,7 @@ void SnakeObj::WarmPool(int count, int segments) {
   }
   pool.warmedSegments = std::max(pool.warmedSegments, size_t(segments));
   for (SnakeObj* s : pool.idle) {
-    s->bodies.reserve(size_t(segments));
+    ReserveResident(s->bodies, size_t(segments));
     s->roleName.reserve(32);
   }
 }
@@ -91,11 +92,11 @@ void SnakeObj::Reset(Vec3 position) {
   // snakes do not keep the storage of their longest life.
   const size_t storage = StorageSegments();
   if (bodies.capacity() > storage) std::vector<SnakeBody>().swap(bodies);
+  ReserveResident(bodies, storage);  // empty here: nothing in the index points into it
 
   Index += 1;
   BuildIndex = Index;
   HeadSort = Index * 400 - 32768;
-  ReserveBodies(storage);
   AppendBody(position);
   for (int i = 1; i <= 8; ++i) AppendBody(position + Vec3{0, OriginalSpace * float(i), 0});
   for (int i = 0; i < int(bodies.size()); ++i) bodies[i].OnBodyBuild(i);

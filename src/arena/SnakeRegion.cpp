@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arena/ArenaHost.h"
+#include "arena/ReserveResident.h"
 #include "arena/SnakeBody.h"
 #include "arena/SnakeConfig.h"
 #include "arena/SnakeFood.h"
@@ -18,10 +19,10 @@ const std::array<Vec3, 4> SnakeRegion::Block{Vec3{-2.5f, 2.5f, 0}, Vec3{2.5f, 2.
 SnakeRegion::SnakeRegion(std::string name_, int index_, IRegionView* render_)
     : name(std::move(name_)), index(index_), centre(SnakeMap::RegionCentre(index_)), render(render_) {
   // Room for a region holding a giant's remains, so play does not grow these lists.
-  foods.reserve(256);
-  bodies.reserve(512);
-  tmpList.reserve(512);
-  beEatList.reserve(64);
+  ReserveResident(foods, 256);
+  ReserveResident(bodies, 512);
+  ReserveResident(tmpList, 512);
+  ReserveResident(beEatList, 64);
 }
 
 void SnakeRegion::SetBorder(int code) {

@@ -184,16 +184,19 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
     }
   }
   const HeadlessMatchOptions& o = replaying ? replay.options : given;
+  // Inputs are kept only for a recording to write: a soak run of hours would otherwise
+  // hold every steering decision it made.
+  const bool recording = !o.record.empty() || !given.record.empty();
   Recording record;
   record.options = o;
-  if (replaying) record.inputs = replay.inputs;  // re-recording a replay keeps its inputs
+  if (replaying && recording) record.inputs = replay.inputs;  // re-recording a replay keeps its inputs
 
   MatchRig rig(o.seed, o.crowd, VideoAnswer(o.video));
   SnakeGame& game = rig.game();
   game.GameStart(o.mode);
 
   float dt = o.dt;
-  if (!replaying) record.inputs.push_back({0, InputRecord::Delta, dt, 0, 1});
+  if (!replaying && recording) record.inputs.push_back({0, InputRecord::Delta, dt, 0, 1});
   size_t next = 0;
   int64_t frame = 0;
   double simSeconds = 0;
@@ -223,12 +226,12 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
       if (frame % kDecideEvery == 0 && Autopilot::Decide(game, &d)) {
         if (d.steer.SqrLength() > 0) {
           game.JoystickExecuted(d.steer);
-          record.inputs.push_back({frame, InputRecord::Steer, d.steer.x, d.steer.y, 1});
+          if (recording) record.inputs.push_back({frame, InputRecord::Steer, d.steer.x, d.steer.y, 1});
         }
         if (d.sprint != sprinting) {
           sprinting = d.sprint;
           game.ChangeSpeed(sprinting ? 2 : 1);
-          record.inputs.push_back({frame, InputRecord::Speed, 0, 0, sprinting ? 2 : 1});
+          if (recording) record.inputs.push_back({frame, InputRecord::Speed, 0, 0, sprinting ? 2 : 1});
         }
       }
     }
@@ -260,7 +263,7 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
   s.hash = ArenaStateHashHex(game.snakes, game.matchIdBase);
   s.recordedHash = replay.hash;
 
-  if (!o.record.empty() || !given.record.empty()) {
+  if (recording) {
     record.hash = s.hash;
     const std::string& path = given.record.empty() ? o.record : given.record;
     if (!record.Write(path, frame)) {
