@@ -146,6 +146,30 @@ TEST_F(HudTest, SegmentColoursRepeatFromTheHeadBackwards) {
   EXPECT_EQ(second->originC, res.GetSnakeColor(7));
 }
 
+TEST_F(HudTest, SprintingSnakesGlowUnderEveryOtherSegment) {
+  SnakeObj* self = game->character;
+  self->shieldTime = 0;  // the start shield glows too: let it end now
+  app.Step(2);
+  ASSERT_FALSE(self->isShield);
+  auto glowing = [&] {
+    int on = 0;
+    for (const SnakeBody& b : self->bodies) {
+      auto* v = dynamic_cast<RenderBody*>(b.render);
+      if (v && v->glow->gameObject()->activeSelf()) {
+        EXPECT_EQ(b.index % 2, 0);
+        EXPECT_EQ(v->glow->material, Material::Additive);
+        ++on;
+      }
+    }
+    return on;
+  };
+  EXPECT_EQ(glowing(), 0);
+  game->ChangeSpeed(2);
+  EXPECT_EQ(glowing(), int(self->bodies.size() + 1) / 2);
+  game->ChangeSpeed(1);
+  EXPECT_EQ(glowing(), 0);
+}
+
 TEST_F(HudTest, ViewsExistOnlyForWhatIsInView) {
   app.StepSeconds(3);
   int visibleWithViews = 0;
