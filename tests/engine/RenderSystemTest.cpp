@@ -4,39 +4,24 @@
 
 #include <vector>
 
-#include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/RecordingRenderer.h"
 
 using namespace engine;
 
 namespace {
 
-/// Keeps each draw call's texture, blend and vertices.
-class RecordingRenderer : public HeadlessRenderer {
+/// The recording renderer with the textures of the frame's draw calls, in order.
+class RecordingRenderer : public testing_support::RecordingRenderer {
  public:
-  struct Call {
-    TextureId tex;
-    BlendMode blend;
-    std::vector<Vertex> verts;  ///< the indexed vertices, in index order
-  };
-  void BeginFrame(Color c) override {
-    HeadlessRenderer::BeginFrame(c);
-    calls.clear();
-  }
-  void DrawTriangles(TextureId tex, BlendMode blend, const Vertex* v, int, const int* idx, int ic) override {
-    Call c{tex, blend, {}};
-    for (int i = 0; i < ic; ++i) c.verts.push_back(v[idx[i]]);
-    calls.push_back(std::move(c));
-  }
   std::vector<TextureId> Textures() const {
     std::vector<TextureId> t;
-    for (auto& c : calls) t.push_back(c.tex);
+    for (auto& c : calls()) t.push_back(c.tex);
     return t;
   }
-  std::vector<Call> calls;
 };
 
 /// A 100 x 100 px sprite at 100 px per unit (1 x 1 world units) on its own fake texture.
@@ -123,8 +108,8 @@ TEST_F(RenderSystemTest, CullsWhatTheCameraCannotSeeAndSkipsInactiveOrInvisible)
 TEST_F(RenderSystemTest, QuadCornersAndUvsGoThroughTheCamera) {
   SpriteRenderer* s = Add(0, {1, 0});
   Render();
-  ASSERT_EQ(r.calls.size(), 1u);
-  const auto& v = r.calls[0].verts;  // tl, tr, br, tl, br, bl
+  ASSERT_EQ(r.calls().size(), 1u);
+  const auto& v = r.calls()[0].corners;  // tl, tr, br, tl, br, bl
   ASSERT_EQ(v.size(), 6u);
   EXPECT_FLOAT_EQ(v[0].x, 640 + 72 - 36);
   EXPECT_FLOAT_EQ(v[0].y, 360 - 36);
@@ -138,7 +123,7 @@ TEST_F(RenderSystemTest, QuadCornersAndUvsGoThroughTheCamera) {
   s->flipX = true;
   s->flipY = true;
   Render();
-  const auto& f = r.calls[0].verts;
+  const auto& f = r.calls()[0].corners;
   // The top-left screen corner now shows the picture's bottom-right.
   float minX = 1e9f;
   for (auto& vx : f) minX = std::min(minX, vx.x);
@@ -155,12 +140,12 @@ TEST_F(RenderSystemTest, MaterialsPickBlendAndGreyTexture) {
   g->material = Material::Grey;
   g->color = Color{1, 0, 0, 1};
   Render();
-  ASSERT_EQ(r.calls.size(), 2u);
-  EXPECT_EQ(r.calls[0].blend, BlendMode::Additive);
-  EXPECT_EQ(r.calls[0].tex, 1);
-  EXPECT_EQ(r.calls[1].blend, BlendMode::Alpha);
-  EXPECT_EQ(r.calls[1].tex, 102);
-  const Vertex& v = r.calls[1].verts[0];
+  ASSERT_EQ(r.calls().size(), 2u);
+  EXPECT_EQ(r.calls()[0].blend, BlendMode::Additive);
+  EXPECT_EQ(r.calls()[0].tex, 1);
+  EXPECT_EQ(r.calls()[1].blend, BlendMode::Alpha);
+  EXPECT_EQ(r.calls()[1].tex, 102);
+  const Vertex& v = r.calls()[1].corners[0];
   EXPECT_EQ(v.r, v.g);  // a red tint comes out grey
   EXPECT_EQ(v.g, v.b);
 }
@@ -173,7 +158,7 @@ TEST_F(RenderSystemTest, SlicedAndTiledSpritesCoverTheirSize) {
   Render();
   EXPECT_EQ(r.stats().quads, 9);
   float minX = 1e9f, maxX = -1e9f;
-  for (auto& v : r.calls[0].verts) {
+  for (auto& v : r.calls()[0].corners) {
     minX = std::min(minX, v.x);
     maxX = std::max(maxX, v.x);
   }
@@ -184,7 +169,7 @@ TEST_F(RenderSystemTest, SlicedAndTiledSpritesCoverTheirSize) {
   Render();
   EXPECT_EQ(r.stats().quads, 3);
   // The last tile is cut in half, and so is its uv span.
-  const auto& v = r.calls[0].verts;
+  const auto& v = r.calls()[0].corners;
   ASSERT_EQ(v.size(), 18u);
   EXPECT_FLOAT_EQ(v[12 + 1].u - v[12 + 0].u, 0.25f);
 }
@@ -193,7 +178,7 @@ TEST_F(RenderSystemTest, WithoutACameraOnlyTheClearHappens) {
   Add(0, {0, 0});
   scene.Destroy(camera->gameObject());
   Render();
-  EXPECT_TRUE(r.calls.empty());
+  EXPECT_TRUE(r.calls().empty());
   EXPECT_EQ(r.clearColor(), Color::Black());
 }
 
