@@ -11,7 +11,7 @@
 //   BM_FollowKernel     the follow rule (position, heading, radius, region test) of a
 //                       500-segment snake, per segment-frame
 //   BM_IndexUpkeepKernel  the region test and index refresh of segments moving at normal
-//                       speed, per segment-frame
+//                       speed, per segment-frame, through the batch the follow rule uses
 //
 // Counters: us_per_frame, allocs_per_frame (global operator new calls during the timed
 // loop), segments (in the arena), ns_per_segment (frame cost over segments).
@@ -19,6 +19,8 @@
 // Run: build-<dir>/bench/arena_bench (GLOWCOIL_ASSETS=assets if not run from the tree).
 // Callgrind: arena_bench --callgrind-frames=N runs the AllVisible scenario for N frames after
 // the warm-up and prints the segment count; collect with --toggle-collect=CallgrindFrame.
+// arena_bench --callgrind-upkeep=N does the same for N steps of the index upkeep kernel;
+// collect with --toggle-collect='*UpkeepStep*'.
 
 #include <benchmark/benchmark.h>
 
@@ -462,27 +464,31 @@ void BM_FollowKernel(benchmark::State& state) {
 // Index upkeep: the region test of every segment before and after its step, and the index
 // refresh of those that may have crossed, for the AllVisible arena moved rigidly at the
 // normal head speed (3.5 units/s, one frame per iteration, heading changing slowly).
+__attribute__((noinline)) void UpkeepStep(ArenaRig& rig, float heading) {
+  SnakeMap& map = SnakeMap::Ins();
+  const Vec2 step = engine::Mathf::HeadingDir(heading) * (3.5f / 60.f);
+  for (SnakeObj* s : rig.snakes) {
+    SnakeMap::MoveBatch batch(map, s->regions);
+    for (SnakeBody& b : s->bodies) {
+      const float ox = b.position.x, oy = b.position.y;
+      b.position.x += step.x;
+      b.position.y += step.y;
+      batch.Stepped(b, ox, oy);
+    }
+    batch.Close();
+  }
+}
+
 void BM_IndexUpkeepKernel(benchmark::State& state) {
   ArenaRig rig(20261223);
   Setup(rig, Scenario::AllVisible);
-  SnakeMap& map = SnakeMap::Ins();
-  long segments = 0;
-  for (const SnakeObj* s : rig.snakes) segments += long(s->bodies.size());
+  const long segments = SegmentCount(rig);
   float heading = 0;
   const long before = counting_new::Count();
   const auto t0 = Clock::now();
   for (auto _ : state) {
     heading += 0.5f;
-    const Vec2 step = engine::Mathf::HeadingDir(heading) * (3.5f / 60.f);
-    for (SnakeObj* s : rig.snakes) {
-      for (SnakeBody& b : s->bodies) {
-        const float ox = b.position.x, oy = b.position.y, r = b.radius;
-        b.position.x += step.x;
-        b.position.y += step.y;
-        if (!(SnakeMap::InsideOneRegion(ox, oy, r) && SnakeMap::InsideOneRegion(b.position.x, b.position.y, r)))
-          map.RefreshBodyRegion(b);
-      }
-    }
+    UpkeepStep(rig, heading);
     benchmark::ClobberMemory();
   }
   Report(state, counting_new::Count() - before, long(state.iterations()) * segments, Clock::now() - t0);
@@ -503,6 +509,14 @@ __attribute__((noinline)) void CallgrindFrame(ArenaRig& rig) { rig.Frame(); }
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--callgrind-upkeep=", 19) == 0) {
+      const int frames = std::atoi(argv[i] + 19);
+      ArenaRig rig(20261223);
+      Setup(rig, Scenario::AllVisible);
+      for (int f = 0; f < frames; ++f) UpkeepStep(rig, 0.5f * float(f + 1));
+      std::printf("upkeep frames %d segment-frames %ld\n", frames, long(frames) * SegmentCount(rig));
+      return 0;
+    }
     if (std::strncmp(argv[i], "--callgrind-frames=", 19) == 0) {
       const int frames = std::atoi(argv[i] + 19);
       ArenaRig rig(20261223);

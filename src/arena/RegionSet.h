@@ -9,6 +9,11 @@ struct RegionSet {
   bool Has(int r) const { return (bits[r >> 6] >> (r & 63)) & 1; }
   void Clear() { bits[0] = bits[1] = 0; }
   bool Empty() const { return (bits[0] | bits[1]) == 0; }
+  RegionSet& operator|=(const RegionSet& o) {
+    bits[0] |= o.bits[0];
+    bits[1] |= o.bits[1];
+    return *this;
+  }
   bool Intersects(const RegionSet& o) const { return ((bits[0] & o.bits[0]) | (bits[1] & o.bits[1])) != 0; }
   bool operator==(const RegionSet&) const = default;
 };

@@ -2,6 +2,9 @@
 // One segment of a snake. Segments live by value in their snake's `bodies`, head first, so
 // the follow rule walks contiguous memory; the index refers to them by id.
 
+#include <limits>
+
+#include "arena/RegionSet.h"
 #include "arena/SnakeEntity.h"
 
 class ISegmentView;
@@ -9,6 +12,21 @@ class SnakeObj;
 
 class SnakeBody : public SnakeEntity {
  public:
+  // Read and written by every step, next to the base's position and stamp.
+  /// What the last region test learnt around the current position (see
+  /// SnakeMap::MoveBatch): for radius `testR`, anywhere in [testLo[a], testHi[a]] axis a's
+  /// half of the test gives `testAxis[a]` and the circle's edges stay in their cells;
+  /// `testInside` is both halves. NaN: nothing learnt, as after Init. Move and Init write
+  /// `position`, which keeps this true; code that puts a segment somewhere else refreshes
+  /// it with SnakeMap::RefreshBodyRegion, which forgets.
+  float testR = std::numeric_limits<float>::quiet_NaN();
+  float testLo[2] = {};
+  float testHi[2] = {};
+  bool testAxis[2] = {};
+  bool testInside = false;
+  /// The regions of `nodes` as a set, kept by the map with them.
+  RegionSet nodeSet;
+
   ISegmentView* render = nullptr;  ///< the view while the snake is in view
   float moveBreathMul = 1;         ///< size pulse factor
   int index = 0;                   ///< position in the owner's bodies, 0 for the head
@@ -19,6 +37,8 @@ class SnakeBody : public SnakeEntity {
   engine::Vec2 follow;
   /// The head's current pulse step (only the head's is read).
   float moveBreathDelta = 0.01f;
+  /// Forgets what the region test learnt, when the registration is dropped.
+  void ForgetRegionTest() { testR = std::numeric_limits<float>::quiet_NaN(); }
 
   /// Heading in degrees: the head's steering angle, or a segment's follow direction.
   float Heading() const;

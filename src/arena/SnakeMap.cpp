@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "arena/ArenaHost.h"
 #include "arena/ArenaViews.h"
@@ -188,8 +189,7 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
     if (cx - w >= cellLo_[x0] && cx - w < cellLo_[x0 + 1] && cx + w >= cellLo_[x1] && cx + w < cellLo_[x1 + 1] &&
         cy - w >= cellLo_[y0] && cy - w < cellLo_[y0 + 1] && cy + w >= cellLo_[y1] && cy + w < cellLo_[y1 + 1]) {
       b.stamp = nextStamp_++;
-      if (owner)
-        for (int k = 0; k < b.nodeCount; ++k) owner->regions.Add(b.nodes[k]);
+      if (owner) owner->regions |= b.nodeSet;
       return;
     }
   }
@@ -206,20 +206,114 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
   for (int k = 0; same && k < n; ++k) same = cover[k] == b.nodes[k];
   if (same) {
     // Same regions: leaving and re-entering them only moves it last, which the stamp says.
-    if (owner)
-      for (int k = 0; k < n; ++k) owner->regions.Add(cover[k]);
+    if (owner) owner->regions |= b.nodeSet;
     return;
   }
   UnregisterSegment(b);
+  b.nodeSet.Clear();
   for (int k = 0; k < n; ++k) {
     auto& slots = segs_[cover[k]];
     b.nodes[k] = cover[k];
     b.links[k] = int(slots.size());
     slots.push_back({&b, k});
-    if (owner) owner->regions.Add(cover[k]);
+    b.nodeSet.Add(cover[k]);
   }
+  if (owner) owner->regions |= b.nodeSet;
   b.nodeCount = uint8_t(n);
   b.hasNodes = true;
+}
+
+uint64_t SnakeMap::Retest(SnakeBody& b, float ox, float oy, uint64_t stamp) {
+  const float r = b.radius;
+  bool before;
+  if (r == b.testR && ox >= b.testLo[0] && ox <= b.testHi[0] && oy >= b.testLo[1] && oy <= b.testHi[1]) {
+    // The old position lies in the spans learnt last time (it always does unless someone
+    // moved the segment by hand); learn again only for the axis that left its span.
+    before = b.testInside;
+    for (int a = 0; a < 2; ++a) {
+      const float v = a == 0 ? b.position.x : b.position.y;
+      if (v < b.testLo[a] || v > b.testHi[a]) b.testAxis[a] = AxisSpan(v, r, b.testLo[a], b.testHi[a]);
+    }
+  } else {
+    before = InsideOneRegion(ox, oy, r);
+    b.testAxis[0] = AxisSpan(b.position.x, r, b.testLo[0], b.testHi[0]);
+    b.testAxis[1] = AxisSpan(b.position.y, r, b.testLo[1], b.testHi[1]);
+    b.testR = r;
+  }
+  b.testInside = b.testAxis[0] && b.testAxis[1];
+  if (before && b.testInside) return stamp;
+  // The spans assume the registration matches the new position: refresh it.
+  nextStamp_ = stamp;
+  RegisterSegment(b);
+  return nextStamp_;
+}
+
+namespace {
+// The float next to f toward +infinity (up) or -infinity.
+float Adjacent(float f, bool up) {
+  if (f == 0) return std::nextafter(f, up ? 1.f : -1.f);
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  u += (f > 0) == up ? 1u : uint32_t(-1);
+  std::memcpy(&f, &u, sizeof f);
+  return f;
+}
+// The smallest float at or above d, and the largest at or below it.
+float FloatAtOrAbove(double d) {
+  const float f = float(d);
+  return double(f) < d ? Adjacent(f, true) : f;
+}
+float FloatAtOrBelow(double d) {
+  const float f = float(d);
+  return double(f) > d ? Adjacent(f, false) : f;
+}
+constexpr double kBelow5 = 5.0 - 0x1p-21;  // the float just below 5
+}  // namespace
+
+bool SnakeMap::AxisSpan(float v, float r, float& lo, float& hi) const {
+  // The same expression as InsideOneRegion, so the answer at v is the test's own.
+  const float fm = Fmod10(v);
+  const bool pass = std::fabs(fm) + r < 5.f;
+  // The bounds are worked out in double, where sums of these floats are exact, and rounded
+  // inward, so every float within them gives what v gives. Where v lies too close to a
+  // threshold for that, the span is v alone.
+  lo = hi = v;
+  const double vd = v, rd = r;
+  double l, h;
+  // Between two multiples of 10 the remainder is v's distance from one of them, so the
+  // test's half flips once, where that distance plus r reaches 5.
+  // The multiple of 10 toward zero from v (the remainder is exact, so is this).
+  const double base = vd - double(fm);
+  if (v >= 0) {
+    const double m = vd - base + rd;
+    l = base;
+    h = Adjacent(float(base + 10.0), false);
+    if (m <= kBelow5) h = std::min(h, base + kBelow5 - rd);
+    else if (m >= 5.0) l = std::max(l, base + 5.0 - rd);
+    else return pass;
+  } else {
+    const double m = base - vd + rd;
+    l = Adjacent(float(base - 10.0), true);
+    h = base < 0 ? base : -double(std::numeric_limits<float>::denorm_min());
+    if (m <= kBelow5) l = std::max(l, base - kBelow5 + rd);
+    else if (m >= 5.0) h = std::min(h, base - 5.0 + rd);
+    else return pass;
+  }
+  // The cells of the circle's two edges, as RegisterSegment computes them.
+  // A float edge stays in its cell while the exact v - r (v + r) does. Cell -1 is all
+  // that lies below the grid.
+  for (const double side : {-1.0, 1.0}) {
+    const int c = CellOf(side < 0 ? v - r : v + r);
+    if (c < -1 || c + 1 >= int(cellLo_.size())) return pass;
+    if (c >= 0) l = std::max(l, double(cellLo_[size_t(c)]) - side * rd);
+    h = std::min(h, double(Adjacent(cellLo_[size_t(c + 1)], false)) - side * rd);
+  }
+  const float fl = FloatAtOrAbove(l), fh = FloatAtOrBelow(h);
+  if (fl <= v && v <= fh) {
+    lo = fl;
+    hi = fh;
+  }
+  return pass;
 }
 
 void SnakeMap::UnregisterSegment(SnakeEntity& e) {
@@ -250,12 +344,18 @@ void SnakeMap::AddBodyToRegion(SnakeBody& body) {
 
 void SnakeMap::AddFoodToRegion(SnakeFood& food) { Register(food, foods_); }
 
-void SnakeMap::RefreshBodyRegion(SnakeBody& body) { RegisterSegment(body); }
+void SnakeMap::RefreshBodyRegion(SnakeBody& body) {
+  // Called for the head, and for segments put somewhere by hand: what a Move batch learnt
+  // about the old place no longer holds.
+  body.ForgetRegionTest();
+  RegisterSegment(body);
+}
 
-void SnakeMap::RemoveSnakeFromRegion(SnakeEntity& entity) {
-  if (!entity.hasNodes) return;
-  UnregisterSegment(entity);
-  entity.hasNodes = false;
+void SnakeMap::RemoveSnakeFromRegion(SnakeBody& body) {
+  if (!body.hasNodes) return;
+  UnregisterSegment(body);
+  body.hasNodes = false;
+  body.ForgetRegionTest();
 }
 
 void SnakeMap::RemoveFoodListFromRegion(const std::vector<SnakeFood*>& list) {
@@ -307,6 +407,7 @@ void SnakeMap::EntityReset() {
   mapSnake.ForEach([](int, SnakeBody* b) {
     b->hasNodes = false;
     b->nodeCount = 0;
+    b->ForgetRegionTest();
   });
   ClearLists(foods_);
   for (auto& v : segs_) v.clear();

@@ -111,11 +111,57 @@ class SnakeMap {
   /// The same query by region number; appends to `result`.
   static void GetCoverRegion(engine::Vec2 c, RegionList& result, float w, float h);
 
+  /// One snake's Move re-registers the segments it steps through this, in step order. The
+  /// map's stamp counter and the snake's touched regions stay in locals until Close; nothing
+  /// else may register segments while a batch is open.
+  ///
+  /// A segment is refreshed unless its circle lay and lies inside one region
+  /// (InsideOneRegion before and after the step). Each segment remembers, around where it
+  /// is, the span over which that test and its covered regions stay as they are, so most
+  /// steps cost a few comparisons: none of the two tests, and for a segment that must be
+  /// refreshed into the regions it is already in, only its new stamp.
+  class MoveBatch {
+   public:
+    MoveBatch(SnakeMap& map, RegionSet& touched) : map_(map), touched_(touched), stamp_(map.nextStamp_) {}
+    /// Segment b stepped from (ox, oy) to its `position`, with its `radius`.
+    void Stepped(SnakeBody& b, float ox, float oy) {
+      const float x = b.position.x, y = b.position.y;
+      if (b.radius == b.testR && x >= b.testLo[0] && x <= b.testHi[0] && y >= b.testLo[1] && y <= b.testHi[1]) {
+        if (!b.testInside) {
+          b.stamp = stamp_++;
+          touchedLow_ |= b.nodeSet.bits[0];
+          touchedHigh_ |= b.nodeSet.bits[1];
+        }
+        return;
+      }
+      stamp_ = map_.Retest(b, ox, oy, stamp_);
+    }
+    /// Hands the stamp counter and the touched regions back.
+    void Close() {
+      map_.nextStamp_ = stamp_;
+      touched_.bits[0] |= touchedLow_;
+      touched_.bits[1] |= touchedHigh_;
+    }
+
+   private:
+    SnakeMap& map_;
+    RegionSet& touched_;
+    // The touched regions as two words rather than a RegionSet, which the compiler keeps in
+    // memory; these stay in registers.
+    uint64_t touchedLow_ = 0, touchedHigh_ = 0;
+    uint64_t stamp_;
+  };
+
+  /// One axis of the region test for coordinate v and radius r (|Fmod10(v)| + r < 5), and a
+  /// span [lo, hi] around v on which that answer and the cells of v - r and v + r stay the
+  /// same (v alone where v is too close to a threshold to tell).
+  bool AxisSpan(float v, float r, float& lo, float& hi) const;
+
   void AddBodyToRegion(SnakeBody& body);
   void AddFoodToRegion(SnakeFood& food);
   void RefreshBodyRegion(SnakeBody& body);
-  /// Unregisters an entity from the region lists; the caller removes it from mapSnake.
-  void RemoveSnakeFromRegion(SnakeEntity& entity);
+  /// Unregisters a segment from the region lists; the caller removes it from mapSnake.
+  void RemoveSnakeFromRegion(SnakeBody& body);
   /// Unregisters each food, drops it from mapFood and its region, returns it to the pool.
   void RemoveFoodListFromRegion(const std::vector<SnakeFood*>& list);
   /// Scratch for the food leaving in one step (what one snake ate, what timed out in one
@@ -182,6 +228,10 @@ class SnakeMap {
   // list order choose by stamp. A re-registration into the same regions is then only a new
   // stamp.
   void RegisterSegment(SnakeBody& b);
+  /// A MoveBatch step outside the learnt span: tests afresh, refreshes if the test asks for
+  /// it, and returns the stamp counter (held by the batch) after it. By value, so the batch
+  /// keeps its counter in a register.
+  uint64_t Retest(SnakeBody& b, float ox, float oy, uint64_t stamp);
   /// CellLo[c]: the smallest float v with CellOf(v) >= c, so CellOf(v) == c exactly when
   /// CellLo[c] <= v < CellLo[c + 1] (CellOf only rises with v). Lets a segment whose box
   /// stays on the same cells be recognised with comparisons alone.

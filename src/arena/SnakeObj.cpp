@@ -261,6 +261,7 @@ void SnakeObj::Move() {
     const float space = localScale.x * TargetSpace;
     const float f = m / (m + space);
     SnakeBody* seg = bodies.data();
+    SnakeMap::MoveBatch batch(map, regions);
     for (size_t k = 1; k < n; ++k) {
       SnakeBody& b = seg[k];
       const SnakeBody& p = seg[k - 1];
@@ -280,9 +281,9 @@ void SnakeObj::Move() {
       b.position.x = ox + vx * t;
       b.position.y = oy + vy * t;
       b.radius = r;
-      if (!(SnakeMap::InsideOneRegion(ox, oy, r) && SnakeMap::InsideOneRegion(b.position.x, b.position.y, r)))
-        map.RefreshBodyRegion(b);
+      batch.Stepped(b, ox, oy);
     }
+    batch.Close();
   }
   if (!isVisible) return;
   if (isMoveBreath && host.FrameIndex() % 2 == 0) {

@@ -80,6 +80,89 @@ TEST(SnakeMapIndex, SameCellsShortcutAgreesWithTheCoverQuery) {
   }
 }
 
+TEST(SnakeMapIndex, AxisSpanKeepsTheTestAndTheCellsThroughout) {
+  ArenaRig rig(1, PlayMold::Endless, false);
+  const SnakeMap& map = SnakeMap::Ins();
+  engine::Rng rng(12);
+  const auto half = [](float v, float r) { return std::fabs(std::fmod(v, 10.f)) + r < 5.f; };
+  const auto same = [&](float a, float b, float r) {
+    return half(a, r) == half(b, r) && SnakeMap::CellOf(a - r) == SnakeMap::CellOf(b - r) &&
+           SnakeMap::CellOf(a + r) == SnakeMap::CellOf(b + r);
+  };
+  int wide = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const float r = i % 3 == 0 ? 0.2f : rng.Range(0.05f, 2.f);
+    float v = rng.Range(-56.f, 56.f);
+    // Right at the thresholds: multiples of 10, and where the distance from one plus r is 5.
+    if (i % 4 == 1) v = float(rng.Range(-5, 6)) * 10.f + float(rng.Range(-3, 4)) * 4e-6f;
+    if (i % 4 == 2) v = float(rng.Range(-5, 6)) * 10.f + (rng.Range(0, 2) ? 1.f : -1.f) * (5.f - r) + float(rng.Range(-3, 4)) * 4e-6f;
+    float lo, hi;
+    ASSERT_EQ(map.AxisSpan(v, r, lo, hi), half(v, r)) << v << " r " << r;
+    ASSERT_LE(lo, v);
+    ASSERT_GE(hi, v);
+    if (hi - lo > 0.5f) ++wide;
+    for (const float u : {lo, hi, lo + (hi - lo) * rng.Range(0.f, 1.f), std::nextafter(lo, hi), std::nextafter(hi, lo)})
+      ASSERT_TRUE(same(u, v, r)) << "v " << v << " r " << r << " span " << lo << ".." << hi << " at " << u;
+  }
+  // Conservative, not useless: most spans are wide.
+  EXPECT_GT(wide, 80000);
+}
+
+// Segments stepped through a batch are refreshed exactly when the region test asks for it
+// (not inside one region before and after the step), in step order, into the regions they
+// now cover, and the snake's touched regions are what those refreshes touched.
+TEST(SnakeMapIndex, MoveBatchRefreshesExactlyWhatTheRegionTestAsks) {
+  ArenaRig rig(1, PlayMold::Endless, false);
+  SnakeMap& map = SnakeMap::Ins();
+  SnakeObj* s = rig.BuildSnake({0, 0});
+  engine::Rng rng(21);
+  std::vector<uint64_t> stamps;
+  int refreshed = 0, kept = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const float r = step % 500 < 450 ? 0.2f + 0.05f * float(step / 500) : rng.Range(0.1f, 1.5f);
+    const engine::Vec2 d{rng.Range(-0.12f, 0.12f), rng.Range(-0.12f, 0.12f)};
+    if (step % 97 == 0) {
+      // Put by hand somewhere else, as a test or a rebirth would, and refreshed there.
+      SnakeBody& b = s->bodies[size_t(step) % s->bodies.size()];
+      b.position = {rng.Range(-40.f, 40.f), rng.Range(-40.f, 40.f), 0};
+      map.RefreshBodyRegion(b);
+    }
+    s->regions.Clear();
+    RegionSet expected;
+    SnakeMap::MoveBatch batch(map, s->regions);
+    for (SnakeBody& b : s->bodies) {
+      const float ox = b.position.x, oy = b.position.y;
+      const bool stay = SnakeMap::InsideOneRegion(ox, oy, r);
+      b.position.x = std::clamp(ox + d.x, -50.f, 50.f);
+      b.position.y = std::clamp(oy + d.y, -50.f, 50.f);
+      b.radius = r;
+      const uint64_t before = b.stamp;
+      batch.Stepped(b, ox, oy);
+      const bool refresh = !(stay && SnakeMap::InsideOneRegion(b.position.x, b.position.y, r));
+      ASSERT_EQ(b.stamp != before, refresh) << "step " << step << " segment " << b.index;
+      if (!refresh) {
+        ++kept;
+        continue;
+      }
+      ++refreshed;
+      stamps.push_back(b.stamp);
+      RegionList cover;
+      SnakeMap::GetCoverRegion(b.position.xy(), cover, r, r);
+      ASSERT_EQ(int(b.nodeCount), cover.count);
+      for (int k = 0; k < cover.count; ++k) {
+        ASSERT_EQ(b.nodes[k], cover.ids[k]);
+        expected.Add(cover.ids[k]);
+      }
+    }
+    batch.Close();
+    ASSERT_EQ(s->regions, expected) << "step " << step;
+  }
+  EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end()));
+  EXPECT_EQ(std::adjacent_find(stamps.begin(), stamps.end()), stamps.end());
+  EXPECT_GT(refreshed, 1000);
+  EXPECT_GT(kept, 1000);
+}
+
 TEST(SnakeMapIndex, RefreshMovesRegistrationAndKeepsListOrder) {
   ArenaRig rig(1, PlayMold::Endless, false);
   SnakeMap& map = SnakeMap::Ins();
