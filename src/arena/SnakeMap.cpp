@@ -43,6 +43,7 @@ SnakeMap::SnakeMap() {
       else lo = mid;
     }
     cellLo_[size_t(c)] = FromOrderKey(hi);
+    cellBelow_[size_t(c)] = FromOrderKey(hi - 1);
   }
   for (auto& v : foods_.slots) ReserveResident(v, 256);
   ReserveResident(leavingFood, 1024);
@@ -209,16 +210,35 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
     if (owner) owner->regions |= b.nodeSet;
     return;
   }
-  UnregisterSegment(b);
-  b.nodeSet.Clear();
+  // In the regions it stays in, its entries stay where they are (the stamp says the order);
+  // it leaves the others and joins the new ones.
+  RegionSet now;
+  for (int k = 0; k < n; ++k) now.Add(cover[k]);
+  const int oldCount = b.hasNodes ? b.nodeCount : 0;
+  uint8_t oldNodes[SnakeEntity::kMaxNodes];
+  int oldLinks[SnakeEntity::kMaxNodes];
+  for (int k = 0; k < oldCount; ++k) {
+    oldNodes[k] = b.nodes[k];
+    oldLinks[k] = b.links[k];
+    if (!now.Has(b.nodes[k])) RemoveSlot(segs_[b.nodes[k]], size_t(b.links[k]));
+  }
   for (int k = 0; k < n; ++k) {
     auto& slots = segs_[cover[k]];
+    int link = -1;
+    if (b.nodeSet.Has(cover[k]))
+      for (int j = 0; j < oldCount && link < 0; ++j)
+        if (oldNodes[j] == cover[k]) link = oldLinks[j];
+    if (link >= 0) {
+      slots[size_t(link)].node = k;
+    } else {
+      link = int(slots.size());
+      slots.push_back({&b, k});
+    }
     b.nodes[k] = cover[k];
-    b.links[k] = int(slots.size());
-    slots.push_back({&b, k});
-    b.nodeSet.Add(cover[k]);
+    b.links[k] = link;
   }
-  if (owner) owner->regions |= b.nodeSet;
+  b.nodeSet = now;
+  if (owner) owner->regions |= now;
   b.nodeCount = uint8_t(n);
   b.hasNodes = true;
 }
@@ -275,38 +295,39 @@ bool SnakeMap::AxisSpan(float v, float r, float& lo, float& hi) const {
   const float fm = Fmod10(v);
   const bool pass = std::fabs(fm) + r < 5.f;
   // The bounds are worked out in double, where sums of these floats are exact, and rounded
-  // inward, so every float within them gives what v gives. Where v lies too close to a
-  // threshold for that, the span is v alone.
+  // inward at the end, so every float within them gives what v gives. An open bound is
+  // pulled in by less than any float step here. Where v lies too close to a threshold to
+  // tell, the span is v alone.
   lo = hi = v;
   const double vd = v, rd = r;
-  double l, h;
-  // Between two multiples of 10 the remainder is v's distance from one of them, so the
-  // test's half flips once, where that distance plus r reaches 5.
-  // The multiple of 10 toward zero from v (the remainder is exact, so is this).
+  constexpr double kOpen = 1e-9;
+  // Between two multiples of 10 the remainder is v's distance from the one toward zero
+  // (exact, as the remainder is), so the test's half flips once in between: where that
+  // distance plus r reaches 5.
   const double base = vd - double(fm);
+  double l, h;
   if (v >= 0) {
     const double m = vd - base + rd;
     l = base;
-    h = Adjacent(float(base + 10.0), false);
-    if (m <= kBelow5) h = std::min(h, base + kBelow5 - rd);
-    else if (m >= 5.0) l = std::max(l, base + 5.0 - rd);
+    h = base + 10.0 - kOpen;
+    if (m <= kBelow5) h = base + kBelow5 - rd;
+    else if (m >= 5.0) l = base + 5.0 - rd;
     else return pass;
   } else {
     const double m = base - vd + rd;
-    l = Adjacent(float(base - 10.0), true);
-    h = base < 0 ? base : -double(std::numeric_limits<float>::denorm_min());
-    if (m <= kBelow5) l = std::max(l, base - kBelow5 + rd);
-    else if (m >= 5.0) h = std::min(h, base - 5.0 + rd);
+    l = base - 10.0 + kOpen;
+    h = base < 0 ? base : -kOpen;
+    if (m <= kBelow5) l = base - kBelow5 + rd;
+    else if (m >= 5.0) h = base - 5.0 + rd;
     else return pass;
   }
-  // The cells of the circle's two edges, as RegisterSegment computes them.
-  // A float edge stays in its cell while the exact v - r (v + r) does. Cell -1 is all
-  // that lies below the grid.
+  // The cells of the circle's two edges, as RegisterSegment computes them: a float edge
+  // stays in its cell while the exact v - r (v + r) does. Cell -1 is all below the grid.
   for (const double side : {-1.0, 1.0}) {
     const int c = CellOf(side < 0 ? v - r : v + r);
     if (c < -1 || c + 1 >= int(cellLo_.size())) return pass;
     if (c >= 0) l = std::max(l, double(cellLo_[size_t(c)]) - side * rd);
-    h = std::min(h, double(Adjacent(cellLo_[size_t(c + 1)], false)) - side * rd);
+    h = std::min(h, double(cellBelow_[size_t(c + 1)]) - side * rd);
   }
   const float fl = FloatAtOrAbove(l), fh = FloatAtOrBelow(h);
   if (fl <= v && v <= fh) {
@@ -316,14 +337,14 @@ bool SnakeMap::AxisSpan(float v, float r, float& lo, float& hi) const {
   return pass;
 }
 
+void SnakeMap::RemoveSlot(std::vector<IndexSlot>& slots, size_t i) {
+  slots[i] = slots.back();
+  slots[i].entity->links[slots[i].node] = int(i);
+  slots.pop_back();
+}
+
 void SnakeMap::UnregisterSegment(SnakeEntity& e) {
-  for (int k = 0; k < e.nodeCount; ++k) {
-    auto& slots = segs_[e.nodes[k]];
-    const size_t i = size_t(e.links[k]);
-    slots[i] = slots.back();
-    slots[i].entity->links[slots[i].node] = int(i);
-    slots.pop_back();
-  }
+  for (int k = 0; k < e.nodeCount; ++k) RemoveSlot(segs_[e.nodes[k]], size_t(e.links[k]));
   e.nodeCount = 0;
 }
 

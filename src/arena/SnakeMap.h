@@ -126,7 +126,10 @@ class SnakeMap {
     /// Segment b stepped from (ox, oy) to its `position`, with its `radius`.
     void Stepped(SnakeBody& b, float ox, float oy) {
       const float x = b.position.x, y = b.position.y;
-      if (b.radius == b.testR && x >= b.testLo[0] && x <= b.testHi[0] && y >= b.testLo[1] && y <= b.testHi[1]) {
+      // One branch: the five comparisons are combined as bits.
+      const bool held = (b.radius == b.testR) & (x >= b.testLo[0]) & (x <= b.testHi[0]) & (y >= b.testLo[1]) &
+                        (y <= b.testHi[1]);
+      if (held) [[likely]] {
         if (!b.testInside) {
           b.stamp = stamp_++;
           touchedLow_ |= b.nodeSet.bits[0];
@@ -236,7 +239,11 @@ class SnakeMap {
   /// CellLo[c] <= v < CellLo[c + 1] (CellOf only rises with v). Lets a segment whose box
   /// stays on the same cells be recognised with comparisons alone.
   std::array<float, 13> cellLo_{};
+  /// The float just below each of those: the largest v with CellOf(v) < c.
+  std::array<float, 13> cellBelow_{};
   void UnregisterSegment(SnakeEntity& e);
+  /// Swap-removes entry i of a segment list, re-linking the entry moved into its place.
+  static void RemoveSlot(std::vector<IndexSlot>& slots, size_t i);
   std::array<std::vector<IndexSlot>, kRegionCount> segs_;
   uint64_t nextStamp_ = 1;
 };
