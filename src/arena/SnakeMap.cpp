@@ -45,7 +45,7 @@ SnakeMap::SnakeMap() {
     cellLo_[size_t(c)] = FromOrderKey(hi);
     cellBelow_[size_t(c)] = FromOrderKey(hi - 1);
   }
-  for (auto& v : foods_.slots) ReserveResident(v, 256);
+  for (auto& v : foods_.slots) ReserveResident(v, 768);
   ReserveResident(leavingFood, 1024);
   // Room for a giant coiled up in one region, holes included, so play never grows these.
   for (auto& v : segs_) ReserveResident(v, 1024);
@@ -134,6 +134,8 @@ void SnakeMap::Register(SnakeEntity& e, Lists& lists) {
     for (int col = x0; col <= x1 && k < SnakeEntity::kMaxNodes; ++col) {
       const int r = RegionIndex(col, row);
       auto& slots = lists.slots[r];
+      // A full list squeezes its holes out before it grows (the order stays).
+      if (slots.size() == slots.capacity() && lists.holes[r] > 0) Compact(lists, r);
       e.nodes[k] = uint8_t(r);
       e.links[k] = int(slots.size());
       slots.push_back({&e, k});

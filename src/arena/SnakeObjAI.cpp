@@ -7,6 +7,7 @@
 #include "arena/ArenaHost.h"
 #include "arena/SnakeFood.h"
 #include "arena/SnakeMap.h"
+#include "arena/ThreatReplay.h"
 #include "arena/SnakeObj.h"
 #include "engine/core/Random.h"
 
@@ -15,17 +16,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-// A segment near the head in the threat scan, with its place in list order.
-struct Near {
-  int region;
-  uint64_t stamp;
-  float m;
-  const SnakeBody* seg;
-  Vec2 v;
-};
-std::vector<Near>& NearScratch() {
-  static std::vector<Near> list = [] {
-    std::vector<Near> v;
+std::vector<NearSegment>& NearScratch() {
+  static std::vector<NearSegment> list = [] {
+    std::vector<NearSegment> v;
     v.reserve(4096);
     return v;
   }();
@@ -59,7 +52,7 @@ void SnakeObj::AIUpdate() {
   // lowered the running nearest while within reach. Only segments in reach, and those no
   // farther than the farthest of them (which could come first and hold the running
   // nearest below it), decide the threat; no radius reaches 5, so those lie closer than
-  // reach + 5. Only they are put in list order (region, then stamp) and replayed.
+  // reach + 5. Only they are kept, and replayed in list order (region, then stamp).
   // Distances are compared squared where the order is all that matters (the square root
   // is monotonic, so the smallest distance is the root of the smallest square).
   float nearestSq = 400;
@@ -70,9 +63,12 @@ void SnakeObj::AIUpdate() {
   float farthestInReach = -1;
   for (int k = 0; k < headRegions.count; ++k) {
     map.ForEachSnake(headRegions.ids[k], [&](const SnakeBody& seg) {
-      if (seg.obj == this) return false;
       const Vec2 v{h.x - seg.position.x, h.y - seg.position.y};
       const float sq = v.x * v.x + v.y * v.y;
+      // Neither nearer than the nearest so far nor near enough to keep: whoever it
+      // belongs to, it changes nothing (and its owner, in another cache line, stays unread).
+      if (sq >= std::max(nearestSq, nearBoundSq)) return false;
+      if (seg.obj == this) return false;
       nearestSq = std::min(nearestSq, sq);
       if (sq >= nearBoundSq) return false;
       const float m = std::sqrt(sq);
@@ -84,24 +80,9 @@ void SnakeObj::AIUpdate() {
     });
   }
   const float nearest = std::min(20.f, std::sqrt(nearestSq));
-  if (farthestInReach < 0) near.clear();  // nothing in reach: no threat
-  near.erase(std::remove_if(near.begin(), near.end(), [&](const Near& n) { return n.m > farthestInReach; }),
-             near.end());
-  std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-    return a.region != b.region ? a.region < b.region : a.stamp < b.stamp;
-  });
-  Vec2 dir;
-  const SnakeBody* threat = nullptr;
-  float running = 20;
-  for (const Near& n : near) {
-    if (n.m < running) {
-      running = n.m;
-      if (n.m < reach + n.seg->radius) {
-        threat = n.seg;
-        dir = n.v;
-      }
-    }
-  }
+  const NearSegment* found = ReplayThreat(near, farthestInReach, reach);
+  const SnakeBody* threat = found ? found->seg : nullptr;
+  const Vec2 dir = found ? found->v : Vec2{};
   if (threat && !(dir.x == 0 && dir.y == 0)) {
     AvoidJudge(*threat, dir, nearest - head->radius - threat->radius);
     return;

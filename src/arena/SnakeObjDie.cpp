@@ -1,4 +1,5 @@
 // Collision and bounds, kill credit, defeat and the shield.
+#include <algorithm>
 #include <cmath>
 
 #include "arena/ArenaDelays.h"
@@ -20,12 +21,14 @@ void SnakeObj::CheckDie() {
   // The first touching segment in list order decides: within a region that is the one
   // registered earliest (smallest stamp); regions are taken in the head's order.
   const SnakeBody* first = nullptr;
+  const float headRadius = head->radius;
   for (int k = 0; k < head->nodeCount && !first; ++k) {
     map.ForEachSnake(head->nodes[k], [&](const SnakeBody& seg) {
       const float dx = seg.position.x - h.x, dy = seg.position.y - h.y;
-      const float reach = seg.radius + head->radius;
-      // Far apart on one axis: no touch (with a margin, so rounding never decides here).
-      if (std::fabs(dx) > reach * 1.001f || std::fabs(dy) > reach * 1.001f) return false;
+      const float reach = seg.radius + headRadius;
+      // Far apart on either axis: no touch (with a margin, so rounding never decides here).
+      // One comparison for both axes, so the branch is almost always taken the same way.
+      if (std::max(std::fabs(dx), std::fabs(dy)) > reach * 1.001f) return false;
       const SnakeObj* other = seg.obj;
       if (other == this || !other || other->isShield || other->isDie) return false;
       if (first && first->stamp < seg.stamp) return false;

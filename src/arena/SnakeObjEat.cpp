@@ -22,7 +22,11 @@ void SnakeObj::CheckEatFood() {
       // Food listed in two regions is met twice; the second time it is already eaten.
       if (food.isBeEat) return false;
       const float dx = food.position.x - h.x, dy = food.position.y - h.y;
-      if (std::sqrt(dx * dx + dy * dy) < w + food.radius) {
+      const float reach = w + food.radius;
+      // Far apart on either axis: out of reach (with a margin, so rounding never decides
+      // here); most food is, and this spares the root.
+      if (std::max(std::fabs(dx), std::fabs(dy)) > reach * 1.001f) return false;
+      if (std::sqrt(dx * dx + dy * dy) < reach) {
         map.mapFood.Remove(food.entityId);
         food.OnBeEat(*head, isCharacter);
         EatScore(food);

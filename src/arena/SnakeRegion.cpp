@@ -19,7 +19,7 @@ const std::array<Vec3, 4> SnakeRegion::Block{Vec3{-2.5f, 2.5f, 0}, Vec3{2.5f, 2.
 SnakeRegion::SnakeRegion(std::string name_, int index_, IRegionView* render_)
     : name(std::move(name_)), index(index_), centre(SnakeMap::RegionCentre(index_)), render(render_) {
   // Room for a region holding a giant's remains, so play does not grow these lists.
-  ReserveResident(foods, 256);
+  ReserveResident(foods, 512);
   ReserveResident(bodies, 512);
   ReserveResident(tmpList, 512);
   ReserveResident(beEatList, 64);

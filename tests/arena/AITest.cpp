@@ -2,7 +2,10 @@
 // wandering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ArenaRig.h"
+#include "arena/ThreatReplay.h"
 
 namespace {
 class AIFixture : public ::testing::Test {
@@ -224,4 +227,55 @@ TEST_F(AIFixture, WanderingInsideItsBlock) {
   s->CheckRandomMove(*s);
   EXPECT_EQ(s->moveTarget, engine::Vec3{});
   EXPECT_GT(s->deltaDirChg, 0);
+}
+
+// The threat choice without sorting agrees with the plain replay: keep the segments no
+// farther than the farthest in reach, sort by region and stamp, and take the last one that
+// lowered the running nearest while within reach.
+TEST(ThreatReplay, AgreesWithSortingAndReplaying) {
+  engine::Rng rng(77);
+  std::vector<SnakeBody> segs(64);
+  int threats = 0, none = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    const float reach = rng.Range(0.5f, 4.f);
+    std::vector<NearSegment> near;
+    const int regions = rng.Range(1, 5);
+    uint64_t stamp = 1;
+    float farthest = -1;
+    for (int k = 0; k < regions; ++k) {
+      const int count = rng.Range(0, 12);
+      const size_t first = near.size();
+      for (int i = 0; i < count; ++i) {
+        SnakeBody& seg = segs[near.size() % segs.size()];
+        seg.radius = rng.Range(0.1f, 1.f);
+        // Coarse distances, so equal ones are common.
+        const float m = float(rng.Range(0, 40)) * 0.25f;
+        stamp += uint64_t(rng.Range(1, 4));
+        near.push_back({k, stamp, m, &seg, {m, 0}});
+        if (m < reach + seg.radius) farthest = std::max(farthest, m);
+      }
+      // A region's list is in no particular order.
+      for (size_t i = near.size(); i > first + 1; --i) std::swap(near[i - 1], near[first + size_t(rng.Range(0, int(i - first)))]);
+    }
+    std::vector<NearSegment> sorted;
+    for (const NearSegment& n : near)
+      if (n.m <= farthest) sorted.push_back(n);
+    std::sort(sorted.begin(), sorted.end(), [](const NearSegment& a, const NearSegment& b) {
+      return a.region != b.region ? a.region < b.region : a.stamp < b.stamp;
+    });
+    const SnakeBody* want = nullptr;
+    float running = 20;
+    for (const NearSegment& n : sorted) {
+      if (n.m < running) {
+        running = n.m;
+        if (n.m < reach + n.seg->radius) want = n.seg;
+      }
+    }
+    // Every entry has a segment of its own, so the segment names the entry.
+    const NearSegment* got = ReplayThreat(near, farthest, reach);
+    ASSERT_EQ(got ? got->seg : nullptr, want) << "trial " << trial;
+    (want ? threats : none) += 1;
+  }
+  EXPECT_GT(threats, 5000);
+  EXPECT_GT(none, 500);
 }
