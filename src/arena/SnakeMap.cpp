@@ -247,6 +247,16 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
 
 uint64_t SnakeMap::Retest(SnakeBody& b, float ox, float oy, uint64_t stamp) {
   const float r = b.radius;
+  // The owner keeps the spans of its radius, which all its segments take from the head as
+  // it moves; a segment still on another radius asks AxisSpan.
+  SpanTable* table = b.obj ? &b.obj->spans : nullptr;
+  if (table && table->radius != r) {
+    if (b.obj->head && b.obj->head->radius == r) LearnSpans(*table, r);
+    else table = nullptr;
+  }
+  const auto span = [&](float v, float& lo, float& hi) {
+    return table ? TableSpan(*table, v, lo, hi) : AxisSpan(v, r, lo, hi);
+  };
   bool before;
   if (r == b.testR && ox >= b.testLo[0] && ox <= b.testHi[0] && oy >= b.testLo[1] && oy <= b.testHi[1]) {
     // The old position lies in the spans learnt last time (it always does unless someone
@@ -254,12 +264,12 @@ uint64_t SnakeMap::Retest(SnakeBody& b, float ox, float oy, uint64_t stamp) {
     before = b.testInside;
     for (int a = 0; a < 2; ++a) {
       const float v = a == 0 ? b.position.x : b.position.y;
-      if (v < b.testLo[a] || v > b.testHi[a]) b.testAxis[a] = AxisSpan(v, r, b.testLo[a], b.testHi[a]);
+      if (v < b.testLo[a] || v > b.testHi[a]) b.testAxis[a] = span(v, b.testLo[a], b.testHi[a]);
     }
   } else {
     before = InsideOneRegion(ox, oy, r);
-    b.testAxis[0] = AxisSpan(b.position.x, r, b.testLo[0], b.testHi[0]);
-    b.testAxis[1] = AxisSpan(b.position.y, r, b.testLo[1], b.testHi[1]);
+    b.testAxis[0] = span(b.position.x, b.testLo[0], b.testHi[0]);
+    b.testAxis[1] = span(b.position.y, b.testLo[1], b.testHi[1]);
     b.testR = r;
   }
   b.testInside = b.testAxis[0] && b.testAxis[1];
@@ -318,7 +328,7 @@ bool SnakeMap::AxisSpan(float v, float r, float& lo, float& hi) const {
   } else {
     const double m = base - vd + rd;
     l = base - 10.0 + kOpen;
-    h = base < 0 ? base : -kOpen;
+    h = base < 0 ? base : -double(std::numeric_limits<float>::denorm_min());
     if (m <= kBelow5) l = base - kBelow5 + rd;
     else if (m >= 5.0) h = base - 5.0 + rd;
     else return pass;
@@ -337,6 +347,38 @@ bool SnakeMap::AxisSpan(float v, float r, float& lo, float& hi) const {
     hi = fh;
   }
   return pass;
+}
+
+void SnakeMap::LearnSpans(SpanTable& t, float r) const {
+  t.radius = r;
+  t.count = 0;
+  // Walk the stretch span by span; a float too close to a threshold to tell (a span of its
+  // own) is stepped over: lookups leave such floats to AxisSpan.
+  int n = 0;
+  float v = SpanTable::kFrom;
+  for (int steps = 0; v <= SpanTable::kTo; ++steps) {
+    if (steps == 4 * SpanTable::kMaxSpans) return;  // unusable: lookups ask AxisSpan
+    float lo, hi;
+    const bool pass = AxisSpan(v, r, lo, hi);
+    if (lo == hi) {
+      v = std::nextafter(v, SpanTable::kTo + 1);
+      continue;
+    }
+    if (n == SpanTable::kMaxSpans) return;
+    t.lo[n] = lo;
+    t.hi[n] = hi;
+    t.pass[n] = pass;
+    ++n;
+    v = std::nextafter(hi, SpanTable::kTo + 1);
+  }
+  // Per unit of the stretch, the first span reaching into it; the last span reaches past
+  // the stretch's end, so a lookup's walk always ends.
+  if (n == 0 || t.hi[n - 1] < SpanTable::kTo) return;
+  for (int b = 0, k = 0; b < SpanTable::kBuckets; ++b) {
+    while (t.hi[k] < SpanTable::kFrom + float(b)) ++k;
+    t.first[b] = uint8_t(k);
+  }
+  t.count = n;
 }
 
 void SnakeMap::RemoveSlot(std::vector<IndexSlot>& slots, size_t i) {

@@ -37,6 +37,19 @@ struct RegionList {
   void Clear() { count = 0; }
 };
 
+/// The spans AxisSpan finds along one axis for one radius, learnt once for the whole
+/// arena, in order: a segment leaving its span looks the next one up here.
+struct SpanTable {
+  static constexpr float kFrom = -60, kTo = 60;  ///< the stretch covered
+  static constexpr int kBuckets = 120;           ///< one per unit of that stretch
+  static constexpr int kMaxSpans = 80;
+  float radius = -1;  ///< the radius learnt for; -1: none
+  int count = 0;      ///< 0: not usable, ask AxisSpan
+  float lo[kMaxSpans], hi[kMaxSpans];
+  bool pass[kMaxSpans];
+  uint8_t first[kBuckets];  ///< per unit: the first span reaching into it
+};
+
 class SnakeMap {
  public:
   static constexpr int kRegionCount = 121;
@@ -159,6 +172,22 @@ class SnakeMap {
   /// span [lo, hi] around v on which that answer and the cells of v - r and v + r stay the
   /// same (v alone where v is too close to a threshold to tell).
   bool AxisSpan(float v, float r, float& lo, float& hi) const;
+  /// Learns t for radius r.
+  void LearnSpans(SpanTable& t, float r) const;
+  /// AxisSpan for t's radius, from the table where it can.
+  bool TableSpan(const SpanTable& t, float v, float& lo, float& hi) const {
+    const float u = v - SpanTable::kFrom;
+    if (t.count > 0 && u >= 0 && u < float(SpanTable::kBuckets)) [[likely]] {
+      int i = t.first[int(u)];
+      while (t.hi[i] < v) ++i;
+      if (t.lo[i] <= v) {
+        lo = t.lo[i];
+        hi = t.hi[i];
+        return t.pass[i];
+      }
+    }
+    return AxisSpan(v, t.radius, lo, hi);
+  }
 
   void AddBodyToRegion(SnakeBody& body);
   void AddFoodToRegion(SnakeFood& food);

@@ -90,6 +90,7 @@ class SnakeObj {
   std::shared_ptr<SnakeSkin> skin;
   SnakeHead* head = nullptr;        ///< &bodies[0] while the snake has segments
   std::vector<SnakeBody> bodies;    ///< every segment, head first, contiguous
+  SpanTable spans;                  ///< the region-test spans of its segments' radius
   engine::Vec3 deltaMove;
   IMiniMapMarker* minPoint = nullptr;
   float minMapUpdateDelta = 0;

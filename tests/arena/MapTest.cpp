@@ -4,6 +4,13 @@
 #include "ArenaRig.h"
 
 namespace {
+// The cells one axis of a circle covers, as the cover query clamps them to the grid;
+// (-1, -1) when it covers none.
+std::pair<int, int> AxisCells(float v, float r) {
+  const int lo = std::max(0, SnakeMap::CellOf(v - r)), hi = std::min(10, SnakeMap::CellOf(v + r));
+  return lo <= hi ? std::pair{lo, hi} : std::pair{-1, -1};
+}
+
 std::vector<std::string> Cover(engine::Vec2 c, float w, float h) {
   std::vector<std::string> out;
   SnakeMap::Ins().GetCoverRegion(c, out, w, h);
@@ -85,14 +92,11 @@ TEST(SnakeMapIndex, AxisSpanKeepsTheTestAndTheCellsThroughout) {
   const SnakeMap& map = SnakeMap::Ins();
   engine::Rng rng(12);
   const auto half = [](float v, float r) { return std::fabs(std::fmod(v, 10.f)) + r < 5.f; };
-  const auto same = [&](float a, float b, float r) {
-    return half(a, r) == half(b, r) && SnakeMap::CellOf(a - r) == SnakeMap::CellOf(b - r) &&
-           SnakeMap::CellOf(a + r) == SnakeMap::CellOf(b + r);
-  };
+  const auto same = [&](float a, float b, float r) { return half(a, r) == half(b, r) && AxisCells(a, r) == AxisCells(b, r); };
   int wide = 0;
   for (int i = 0; i < 100000; ++i) {
     const float r = i % 3 == 0 ? 0.2f : rng.Range(0.05f, 2.f);
-    float v = rng.Range(-56.f, 56.f);
+    float v = rng.Range(-70.f, 70.f);
     // Right at the thresholds: multiples of 10, and where the distance from one plus r is 5.
     if (i % 4 == 1) v = float(rng.Range(-5, 6)) * 10.f + float(rng.Range(-3, 4)) * 4e-6f;
     if (i % 4 == 2) v = float(rng.Range(-5, 6)) * 10.f + (rng.Range(0, 2) ? 1.f : -1.f) * (5.f - r) + float(rng.Range(-3, 4)) * 4e-6f;
@@ -106,6 +110,33 @@ TEST(SnakeMapIndex, AxisSpanKeepsTheTestAndTheCellsThroughout) {
   }
   // Conservative, not useless: most spans are wide.
   EXPECT_GT(wide, 80000);
+}
+
+// The table of spans for one radius answers as AxisSpan does: a span around v over which
+// the test and the cells stay as they are at v.
+TEST(SnakeMapIndex, SpanTableLooksUpValidSpans) {
+  ArenaRig rig(1, PlayMold::Endless, false);
+  const SnakeMap& map = SnakeMap::Ins();
+  engine::Rng rng(13);
+  const auto half = [](float v, float r) { return std::fabs(std::fmod(v, 10.f)) + r < 5.f; };
+  for (const float r : {0.2f, 0.21f, 0.35f, 0.5f, 0.9f, 1.3f, 1.99f}) {
+    SpanTable table;
+    map.LearnSpans(table, r);
+    ASSERT_GT(table.count, 30) << r;
+    for (int i = 0; i < 20000; ++i) {
+      float v = rng.Range(-70.f, 70.f);
+      if (i % 3 == 1) v = float(rng.Range(-6, 7)) * 10.f + float(rng.Range(-3, 4)) * 4e-6f;
+      if (i % 3 == 2) v = float(rng.Range(-6, 7)) * 10.f + (rng.Range(0, 2) ? 5.f - r : r - 5.f) + float(rng.Range(-3, 4)) * 4e-6f;
+      float lo, hi;
+      ASSERT_EQ(map.TableSpan(table, v, lo, hi), half(v, r)) << v << " r " << r;
+      ASSERT_LE(lo, v);
+      ASSERT_GE(hi, v);
+      for (const float u : {lo, hi, lo + (hi - lo) * rng.Range(0.f, 1.f)}) {
+        ASSERT_EQ(half(u, r), half(v, r)) << "v " << v << " r " << r << " at " << u;
+        ASSERT_EQ(AxisCells(u, r), AxisCells(v, r)) << "v " << v << " r " << r << " at " << u;
+      }
+    }
+  }
 }
 
 // Segments stepped through a batch are refreshed exactly when the region test asks for it
