@@ -42,6 +42,7 @@ SnakeFood* SnakeFood::Init(SnakeRegion* region_, FoodId fid_, FoodType type, eng
   map.AddFoodToRegion(*this);
   if (region->isVisible) OnShowHide(true);
   radius = ArenaHost::Ins().FoodRadius(fid);
+  map.SyncFoodRadius(*this);
   RenderSort = Index;
   Index += 1;
   return this;

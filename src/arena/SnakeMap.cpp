@@ -138,7 +138,7 @@ void SnakeMap::Register(SnakeEntity& e, Lists& lists) {
       if (slots.size() == slots.capacity() && lists.holes[r] > 0) Compact(lists, r);
       e.nodes[k] = uint8_t(r);
       e.links[k] = int(slots.size());
-      slots.push_back({&e, k});
+      slots.push_back({&e, k, e.position.x, e.position.y, e.radius});
       ++k;
     }
   }
@@ -158,7 +158,7 @@ void SnakeMap::Unregister(SnakeEntity& e, Lists& lists) {
 void SnakeMap::Compact(Lists& lists, int r) {
   auto& slots = lists.slots[r];
   size_t j = 0;
-  for (const IndexSlot& s : slots) {
+  for (const FoodSlot& s : slots) {
     if (!s.entity) continue;
     s.entity->links[s.node] = int(j);
     slots[j++] = s;
@@ -169,7 +169,7 @@ void SnakeMap::Compact(Lists& lists, int r) {
 
 std::vector<int> SnakeMap::Ids(const Lists& lists, int r) {
   std::vector<int> ids;
-  for (const IndexSlot& s : lists.slots[r])
+  for (const FoodSlot& s : lists.slots[r])
     if (s.entity) ids.push_back(s.entity->entityId);
   return ids;
 }

@@ -5,6 +5,7 @@
 // (column * 11 + row, 0..120) and flat arrays, because every proximity rule asks it every
 // frame.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -28,6 +29,15 @@ class IMapView;
 struct IndexSlot {
   SnakeEntity* entity;
   int node;
+};
+
+/// One entry of a region's food list: as IndexSlot, with the food's centre and radius,
+/// which never change while it lies there, so the eating scan can pass over far food
+/// without reading it.
+struct FoodSlot {
+  SnakeEntity* entity;
+  int node;
+  float x, y, r;
 };
 
 /// Region numbers produced by one cover query, in query order (rows outer, columns inner).
@@ -219,8 +229,22 @@ class SnakeMap {
   /// The same for food.
   template <class F>
   void ForEachFood(int r, F&& f) const {
-    for (const IndexSlot& slot : foods_.slots[r])
+    for (const FoodSlot& slot : foods_.slots[r])
       if (slot.entity && f(*static_cast<SnakeFood*>(slot.entity))) return;
+  }
+  /// The food of region r that may lie within `reach` of (x, y), edge to edge: what lies
+  /// farther on either axis (by a margin, so rounding never decides) is passed over unread.
+  template <class F>
+  void ForEachFoodNear(int r, float x, float y, float reach, F&& f) const {
+    for (const FoodSlot& slot : foods_.slots[r]) {
+      if (!slot.entity) continue;
+      if (std::max(std::fabs(slot.x - x), std::fabs(slot.y - y)) > (reach + slot.r) * 1.001f) continue;
+      if (f(*static_cast<SnakeFood*>(slot.entity))) return;
+    }
+  }
+  /// After a food's radius changed: its list entries carry the new one.
+  void SyncFoodRadius(const SnakeEntity& food) {
+    for (int k = 0; k < food.nodeCount; ++k) foods_.slots[food.nodes[k]][size_t(food.links[k])].r = food.radius;
   }
   /// The ids listed in a region, in list order (the `snakes` / `foods` lists by name).
   std::vector<int> SnakeIds(int r) const;
@@ -244,7 +268,7 @@ class SnakeMap {
   // leaves a hole instead of shifting the rest; the holes are squeezed out once they make
   // up half of the array. Walks skip the holes.
   struct Lists {
-    std::array<std::vector<IndexSlot>, kRegionCount> slots;
+    std::array<std::vector<FoodSlot>, kRegionCount> slots;
     std::array<int, kRegionCount> holes{};
   };
   void Register(SnakeEntity& e, Lists& lists);

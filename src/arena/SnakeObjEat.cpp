@@ -18,15 +18,12 @@ void SnakeObj::CheckEatFood() {
   auto& eaten = map.leavingFood;
   eaten.clear();
   for (int k = 0; k < tmpEatReg.count; ++k) {
-    map.ForEachFood(tmpEatReg.ids[k], [&](SnakeFood& food) {
+    // Most food in the regions lies out of reach on an axis; the walk passes over it.
+    map.ForEachFoodNear(tmpEatReg.ids[k], h.x, h.y, w, [&](SnakeFood& food) {
       // Food listed in two regions is met twice; the second time it is already eaten.
       if (food.isBeEat) return false;
       const float dx = food.position.x - h.x, dy = food.position.y - h.y;
-      const float reach = w + food.radius;
-      // Far apart on either axis: out of reach (with a margin, so rounding never decides
-      // here); most food is, and this spares the root.
-      if (std::max(std::fabs(dx), std::fabs(dy)) > reach * 1.001f) return false;
-      if (std::sqrt(dx * dx + dy * dy) < reach) {
+      if (std::sqrt(dx * dx + dy * dy) < w + food.radius) {
         map.mapFood.Remove(food.entityId);
         food.OnBeEat(*head, isCharacter);
         EatScore(food);
