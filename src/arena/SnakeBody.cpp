@@ -24,6 +24,7 @@ void SnakeBody::OnBodyBuild(int index_) {
   map.mapSnake.Set(entityId, this);
   map.AddBodyToRegion(*this);
   radius = obj->localScale.x * SnakeObj::BodyRadiusMul;
+  map.NoteSegmentRadius(radius);
 }
 
 void SnakeBody::OnShowHide() {

@@ -413,6 +413,7 @@ void SnakeMap::RefreshBodyRegion(SnakeBody& body) {
   // Called for the head, and for segments put somewhere by hand: what a Move batch learnt
   // about the old place no longer holds.
   body.ForgetRegionTest();
+  NoteSegmentRadius(body.radius);
   RegisterSegment(body);
 }
 
@@ -478,6 +479,7 @@ void SnakeMap::EntityReset() {
   for (auto& v : segs_) v.clear();
   mapFood.Clear();
   mapSnake.Clear();
+  maxSegmentRadius = 0;
   diesRadar.Clear();
 }
 

@@ -257,6 +257,11 @@ class SnakeMap {
   IdMap<SnakeBody> mapSnake;
   std::vector<std::unique_ptr<SnakeRegion>> regions;  ///< by region number, the map's order
   IMapView* render = nullptr;
+  /// The largest radius a registered segment has had since the index was last emptied:
+  /// no segment reaches farther than this from its centre. Kept by whoever sets a
+  /// segment's radius (building, moving, refreshing).
+  float maxSegmentRadius = 0;
+  void NoteSegmentRadius(float r) { maxSegmentRadius = std::max(maxSegmentRadius, r); }
   /// The match driver's remains counters (diesRadar / diesRadarPos) live with the index so
   /// food and death rules can keep them; the driver reads and trims them.
   DiesRadar diesRadar;

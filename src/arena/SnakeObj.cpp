@@ -255,6 +255,7 @@ void SnakeObj::Move() {
   map.RefreshBodyRegion(*head);
   const float r = localScale.x * BodyRadiusMul;
   head->radius = r;
+  map.NoteSegmentRadius(r);
   const float m = std::sqrt(deltaMove.x * deltaMove.x + deltaMove.y * deltaMove.y + deltaMove.z * deltaMove.z);
   const size_t n = bodies.size();
   if (n >= 2) {

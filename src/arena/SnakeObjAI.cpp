@@ -51,14 +51,15 @@ void SnakeObj::AIUpdate() {
   // `nearest` ends as the smallest distance, and the threat is the last segment that
   // lowered the running nearest while within reach. Only segments in reach, and those no
   // farther than the farthest of them (which could come first and hold the running
-  // nearest below it), decide the threat; no radius reaches 5, so those lie closer than
-  // reach + 5. Only they are kept, and replayed in list order (region, then stamp).
+  // nearest below it), decide the threat; no segment's radius exceeds the map's largest,
+  // so those lie closer than reach plus that. Only they are kept, and replayed in list
+  // order (region, then stamp).
   // Distances are compared squared where the order is all that matters (the square root
   // is monotonic, so the smallest distance is the root of the smallest square).
   float nearestSq = 400;
   auto& near = NearScratch();
   near.clear();
-  const float nearBound = reach + 5;
+  const float nearBound = reach + map.maxSegmentRadius;
   const float nearBoundSq = (nearBound * 1.001f) * (nearBound * 1.001f);
   float farthestInReach = -1;
   for (int k = 0; k < headRegions.count; ++k) {
