@@ -27,6 +27,9 @@ class SnakeEntity {
   int links[kMaxNodes] = {};
   uint8_t nodeCount = 0;
   bool hasNodes = false;
+  /// Segments: bit k is set when the entry for nodes[k] is in the right half of that
+  /// region's list (see SnakeMap).
+  uint8_t halves = 0;
   /// When the entity was last (re-)registered: a segment's place in its regions' lists is
   /// the order of these stamps (see SnakeMap).
   uint64_t stamp = 0;

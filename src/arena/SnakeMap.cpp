@@ -48,7 +48,7 @@ SnakeMap::SnakeMap() {
   for (auto& v : foods_.slots) ReserveResident(v, 768);
   ReserveResident(leavingFood, 1024);
   // Room for a giant coiled up in one region, holes included, so play never grows these.
-  for (auto& v : segs_) ReserveResident(v, 1024);
+  for (auto& v : segs_) ReserveResident(v, 768);
 }
 SnakeMap::~SnakeMap() = default;
 
@@ -182,15 +182,22 @@ void SnakeMap::ClearLists(Lists& lists) {
 void SnakeMap::RegisterSegment(SnakeBody& b) {
   const float cx = b.position.x, cy = b.position.y, w = b.radius;
   SnakeObj* owner = b.obj;
+  const auto halvesHold = [&] {
+    for (int k = 0; k < b.nodeCount; ++k)
+      if (RightHalf(cx, b.nodes[k]) != bool((b.halves >> k) & 1)) return false;
+    return true;
+  };
   if (b.hasNodes && b.nodeCount > 0) {
     // Its box still spans the same cells (the first and last registered regions are its
-    // corner cells): re-entering them is only a new stamp. The flat arrays are sized for
-    // the 11 x 11 grid, so its row count is a constant here.
+    // corner cells), on the same sides of their centres: re-entering them is only a new
+    // stamp. The flat arrays are sized for the 11 x 11 grid, so its row count is a
+    // constant here.
     const int first = b.nodes[0], last = b.nodes[b.nodeCount - 1];
     const size_t x0 = size_t(first / kGridRows), y0 = size_t(first % kGridRows);
     const size_t x1 = size_t(last / kGridRows), y1 = size_t(last % kGridRows);
     if (cx - w >= cellLo_[x0] && cx - w < cellLo_[x0 + 1] && cx + w >= cellLo_[x1] && cx + w < cellLo_[x1 + 1] &&
-        cy - w >= cellLo_[y0] && cy - w < cellLo_[y0 + 1] && cy + w >= cellLo_[y1] && cy + w < cellLo_[y1 + 1]) {
+        cy - w >= cellLo_[y0] && cy - w < cellLo_[y0 + 1] && cy + w >= cellLo_[y1] && cy + w < cellLo_[y1 + 1] &&
+        halvesHold()) {
       b.stamp = nextStamp_++;
       if (owner) owner->regions |= b.nodeSet;
       return;
@@ -204,32 +211,36 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
   int n = 0;
   for (int row = y0; row <= y1; ++row)
     for (int col = x0; col <= x1 && n < SnakeEntity::kMaxNodes; ++col) cover[n++] = uint8_t(RegionIndex(col, row));
+  uint8_t halves = 0;
+  for (int k = 0; k < n; ++k) halves |= uint8_t(RightHalf(cx, cover[k]) << k);
   b.stamp = nextStamp_++;
-  bool same = b.hasNodes && n == b.nodeCount;
+  bool same = b.hasNodes && n == b.nodeCount && halves == b.halves;
   for (int k = 0; same && k < n; ++k) same = cover[k] == b.nodes[k];
   if (same) {
     // Same regions: leaving and re-entering them only moves it last, which the stamp says.
     if (owner) owner->regions |= b.nodeSet;
     return;
   }
-  // In the regions it stays in, its entries stay where they are (the stamp says the order);
+  // In the lists it stays in, its entries stay where they are (the stamp says the order);
   // it leaves the others and joins the new ones.
-  RegionSet now;
-  for (int k = 0; k < n; ++k) now.Add(cover[k]);
+  const auto listOfNew = [&](int k) { return ListOf(cover[k], (halves >> k) & 1); };
   const int oldCount = b.hasNodes ? b.nodeCount : 0;
-  uint8_t oldNodes[SnakeEntity::kMaxNodes];
+  int oldLists[SnakeEntity::kMaxNodes];
   int oldLinks[SnakeEntity::kMaxNodes];
   for (int k = 0; k < oldCount; ++k) {
-    oldNodes[k] = b.nodes[k];
+    oldLists[k] = ListOf(b, k);
     oldLinks[k] = b.links[k];
-    if (!now.Has(b.nodes[k])) RemoveSlot(segs_[b.nodes[k]], size_t(b.links[k]));
+    bool stays = false;
+    for (int j = 0; j < n && !stays; ++j) stays = listOfNew(j) == oldLists[k];
+    if (!stays) RemoveSlot(segs_[size_t(oldLists[k])], size_t(oldLinks[k]));
   }
+  RegionSet now;
   for (int k = 0; k < n; ++k) {
-    auto& slots = segs_[cover[k]];
+    const int list = listOfNew(k);
+    auto& slots = segs_[size_t(list)];
     int link = -1;
-    if (b.nodeSet.Has(cover[k]))
-      for (int j = 0; j < oldCount && link < 0; ++j)
-        if (oldNodes[j] == cover[k]) link = oldLinks[j];
+    for (int j = 0; j < oldCount && link < 0; ++j)
+      if (oldLists[j] == list) link = oldLinks[j];
     if (link >= 0) {
       slots[size_t(link)].node = k;
     } else {
@@ -238,8 +249,10 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
     }
     b.nodes[k] = cover[k];
     b.links[k] = link;
+    now.Add(cover[k]);
   }
   b.nodeSet = now;
+  b.halves = halves;
   if (owner) owner->regions |= now;
   b.nodeCount = uint8_t(n);
   b.hasNodes = true;
@@ -388,13 +401,14 @@ void SnakeMap::RemoveSlot(std::vector<IndexSlot>& slots, size_t i) {
 }
 
 void SnakeMap::UnregisterSegment(SnakeEntity& e) {
-  for (int k = 0; k < e.nodeCount; ++k) RemoveSlot(segs_[e.nodes[k]], size_t(e.links[k]));
+  for (int k = 0; k < e.nodeCount; ++k) RemoveSlot(segs_[size_t(ListOf(e, k))], size_t(e.links[k]));
   e.nodeCount = 0;
 }
 
 std::vector<int> SnakeMap::SnakeIds(int r) const {
   std::vector<const SnakeEntity*> list;
-  for (const IndexSlot& s : segs_[r]) list.push_back(s.entity);
+  for (int half = 0; half < 2; ++half)
+    for (const IndexSlot& s : segs_[size_t(ListOf(r, half))]) list.push_back(s.entity);
   std::sort(list.begin(), list.end(), [](const SnakeEntity* a, const SnakeEntity* b) { return a->stamp < b->stamp; });
   std::vector<int> ids;
   for (const SnakeEntity* e : list) ids.push_back(e->entityId);

@@ -223,8 +223,20 @@ class SnakeMap {
   /// is the order of their `stamp`s); `f` returns true to stop.
   template <class F>
   void ForEachSnake(int r, F&& f) const {
-    for (const IndexSlot& slot : segs_[r])
-      if (f(*static_cast<SnakeBody*>(slot.entity))) return;
+    for (int half = 0; half < 2; ++half)
+      for (const IndexSlot& slot : segs_[size_t(ListOf(r, half))])
+        if (f(*static_cast<SnakeBody*>(slot.entity))) return;
+  }
+  /// The same, passing over the half of the region's segments that all lie farther than
+  /// `reach` from x along the x axis.
+  template <class F>
+  void ForEachSnakeNear(int r, float x, float reach, F&& f) const {
+    const float centre = RegionCentreX(r);
+    for (int half = 0; half < 2; ++half) {
+      if (half == 0 ? x - reach > centre : x + reach < centre) continue;
+      for (const IndexSlot& slot : segs_[size_t(ListOf(r, half))])
+        if (f(*static_cast<SnakeBody*>(slot.entity))) return;
+    }
   }
   /// The same for food.
   template <class F>
@@ -251,7 +263,7 @@ class SnakeMap {
   std::vector<int> FoodIds(int r) const { return Ids(foods_, r); }
   /// After a segment moved in memory: its list entries point at its new place.
   void Repoint(SnakeEntity& e) {
-    for (int k = 0; k < e.nodeCount; ++k) segs_[e.nodes[k]][size_t(e.links[k])].entity = &e;
+    for (int k = 0; k < e.nodeCount; ++k) segs_[size_t(ListOf(e, k))][size_t(e.links[k])].entity = &e;
   }
   IdMap<SnakeFood> mapFood;
   IdMap<SnakeBody> mapSnake;
@@ -302,6 +314,19 @@ class SnakeMap {
   void UnregisterSegment(SnakeEntity& e);
   /// Swap-removes entry i of a segment list, re-linking the entry moved into its place.
   static void RemoveSlot(std::vector<IndexSlot>& slots, size_t i);
-  std::array<std::vector<IndexSlot>, kRegionCount> segs_;
+  // Each region's segments are listed in two halves, by which side of the region's centre
+  // line (x) they lie: the collision scan of a head well to one side passes over the
+  // other half. A segment's spans (MoveBatch) never reach across a multiple of 10, where
+  // the centre lines are, so a step that keeps its span keeps its halves; a refresh
+  // moves it between halves when it crossed. On the line itself a segment counts as on
+  // the side its spans do: right for x >= 0, left for x < 0.
+  static float RegionCentreX(int r) { return float((r / kGridRows - kGridRows / 2) * 10); }
+  static bool RightHalf(float x, int r) {
+    const float centre = RegionCentreX(r);
+    return x > centre || (x == centre && centre >= 0);
+  }
+  static int ListOf(int r, int half) { return r * 2 + half; }
+  static int ListOf(const SnakeEntity& e, int k) { return ListOf(e.nodes[k], (e.halves >> k) & 1); }
+  std::array<std::vector<IndexSlot>, 2 * kRegionCount> segs_;
   uint64_t nextStamp_ = 1;
 };

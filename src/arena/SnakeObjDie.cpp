@@ -23,7 +23,9 @@ void SnakeObj::CheckDie() {
   const SnakeBody* first = nullptr;
   const float headRadius = head->radius;
   for (int k = 0; k < head->nodeCount && !first; ++k) {
-    map.ForEachSnake(head->nodes[k], [&](const SnakeBody& seg) {
+    // No segment's edge reaches farther than the largest radius from its centre.
+    const float scan = (map.maxSegmentRadius + headRadius) * 1.001f;
+    map.ForEachSnakeNear(head->nodes[k], h.x, scan, [&](const SnakeBody& seg) {
       const float dx = seg.position.x - h.x, dy = seg.position.y - h.y;
       const float reach = seg.radius + headRadius;
       // Far apart on either axis: no touch (with a margin, so rounding never decides here).
