@@ -11,7 +11,7 @@ class MonoSingleton : public engine::Component {
   /// The component of type T on the object that woke last; null before.
   static inline T* Ins = nullptr;
 
-  void Awake() override { Ins = gameObject()->GetComponent<T>(); }
+  void Awake() override { Ins = gameObject()->template GetComponent<T>(); }
   void OnDestroy() override {
     if (Ins == static_cast<T*>(this)) Ins = nullptr;
   }
