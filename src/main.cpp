@@ -1,14 +1,17 @@
 // The glowcoil program: reads the command line, picks the backend and runs the loop.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Atlas.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Log.h"
@@ -17,42 +20,48 @@
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/EventSystem.h"
 #include "match/HeadlessMatch.h"
 #include "scene/GameScene.h"
 #include "scene/TestScene.h"
-#include "scene/audio/GameSounds.h"
 #include "scene/art/GameArt.h"
+#include "scene/audio/GameSounds.h"
 
 namespace {
 
 /// Everything the command line sets.
 struct Args {
   bool headless = false;
-  unsigned long long seed = 1;
+  uint64_t seed = 1;
   engine::MainLoopOptions loop;
-  std::string dumpAtlas;       ///< write the sprite atlas to this PNG and exit
-  HeadlessMatchOptions match;  ///< headless matches (--mode, --autopilot, --record ...)
-  bool matchRun = false;       ///< --mode or --replay given: play matches headless
-  bool stats = false;          ///< print the match summary as JSON
+  std::string dumpAtlas;            ///< write the sprite atlas to this PNG and exit
+  HeadlessMatchOptions match;       ///< headless matches (--mode, --autopilot, --record ...)
+  bool matchRun = false;            ///< --mode or --replay given: play matches headless
+  bool stats = false;               ///< print the match summary as JSON
   engine::Vec2i window{1280, 720};  ///< the window's size in pixels
-  bool perf = false;           ///< print the frame rate and draw calls at the end
-  bool testScene = false;      ///< the window shows the engine's test scene, not a match
-  GameSceneOptions game;       ///< the match a window starts into
+  bool perf = false;                ///< print the frame rate and draw calls at the end
+  bool testScene = false;           ///< the window shows the engine's test scene, not a match
+  GameSceneOptions game;            ///< the match a window starts into
+  std::set<std::string> given;      ///< the options on the command line
 };
 
 /// One command-line option: its name, the name of its value (null for a flag), its help
-/// line and what it does with the value (false: the value is not acceptable).
+/// line, what values it accepts (for the error) and what it does with the value (false:
+/// the value is not acceptable).
 struct Option {
   const char* name;
   const char* value;
   const char* help;
+  const char* accepts;
   std::function<bool(Args&, const char*)> apply;
 };
 
-bool ParseInt(const char* s, long long lo, long long hi, long long* out) {
-  char* end = nullptr;
-  long long v = std::strtoll(s, &end, 10);
-  if (end == s || *end || v < lo || v > hi) return false;
+/// A whole decimal number in [lo, hi]: no sign on unsigned types, no spaces, nothing after.
+template <class T>
+bool ParseWhole(std::string_view s, T lo, T hi, T* out) {
+  T v{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
   *out = v;
   return true;
 }
@@ -65,75 +74,78 @@ bool ParseSeconds(const char* s, double* out) {
   return true;
 }
 
+/// "WxH" with both sides from 64 to 16384 pixels.
+bool ParseWindow(std::string_view s, engine::Vec2i* out) {
+  const size_t x = s.find('x');
+  int w = 0, h = 0;
+  if (x == std::string_view::npos || !ParseWhole(s.substr(0, x), 64, 16384, &w) ||
+      !ParseWhole(s.substr(x + 1), 64, 16384, &h))
+    return false;
+  *out = {w, h};
+  return true;
+}
+
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {"--headless", nullptr, "run without a window on a virtual clock",
+      {"--headless", nullptr, "run without a window on a virtual clock", nullptr,
        [](Args& a, const char*) { return a.headless = true; }},
       {"--seed", "N", "seed of the random generator (default 1)",
-       [](Args& a, const char* v) {
-         char* end = nullptr;
-         a.seed = std::strtoull(v, &end, 10);
-         return end != v && !*end;
-       }},
-      {"--frames", "N", "stop after N frames",
-       [](Args& a, const char* v) {
-         long long n;
-         return ParseInt(v, 1, 1'000'000'000, &n) && (a.loop.frames = int(n), true);
-       }},
-      {"--seconds", "S", "stop after S seconds of simulated time",
+       "a whole number from 0 to 18446744073709551615",
+       [](Args& a, const char* v) { return ParseWhole<uint64_t>(v, 0, UINT64_MAX, &a.seed); }},
+      {"--frames", "N", "stop after N frames", "a whole number from 1 to 1000000000",
+       [](Args& a, const char* v) { return ParseWhole(v, 1, 1'000'000'000, &a.loop.frames); }},
+      {"--seconds", "S", "stop after S seconds of simulated time", "seconds above 0, at most 1e7",
        [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.seconds) && a.loop.seconds > 0; }},
-      {"--screenshot", "FILE", "save the frame at --at seconds as a PNG and exit",
+      {"--screenshot", "FILE", "save the frame at --at seconds as a PNG and exit", "a file name",
        [](Args& a, const char* v) { return (a.loop.screenshot = v, !a.loop.screenshot.empty()); }},
-      {"--at", "S", "simulated second of the screenshot (default 1)",
+      {"--at", "S", "simulated second of the screenshot (default 1)", "seconds from 0 to 1e7",
        [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.screenshotAt); }},
-      {"--data-dir", "DIR", "where the store, the log and the simulator's files live",
+      {"--data-dir", "DIR", "where the store, the log and the simulator's files live", "a folder name",
        [](Args&, const char* v) { return *v ? (engine::Paths::SetDataDir(v), true) : false; }},
       {"--mode", "MODE", "the match to play: endless (default), timing or battle",
+       "endless, timing or battle",
        [](Args& a, const char* v) {
          return a.matchRun = HeadlessMatch::ParseMode(v, &a.match.mode) && (a.game.mode = a.match.mode, true);
        }},
-      {"--perf", nullptr, "print the frames per second and draw calls per frame at the end",
+      {"--perf", nullptr, "print the frames per second and draw calls per frame at the end", nullptr,
        [](Args& a, const char*) { return a.perf = true; }},
-      {"--max-fps", "N", "frame cap of a window (default 60)",
+      {"--max-fps", "N", "frame cap of a window (default 60)", "a whole number from 1 to 100000",
        [](Args& a, const char* v) {
-         long long n;
-         return ParseInt(v, 1, 100000, &n) && (a.loop.maxFps = double(n), true);
+         int n = 0;
+         return ParseWhole(v, 1, 100000, &n) && (a.loop.maxFps = double(n), true);
        }},
       {"--window", "WxH", "size of the window in pixels (default 1280x720)",
-       [](Args& a, const char* v) {
-         int w = 0, h = 0;
-         char x = 0;
-         return std::sscanf(v, "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w >= 64 && h >= 64 && w <= 16384 &&
-                h <= 16384 && (a.window = {w, h}, true);
-       }},
-      {"--test-scene", nullptr, "show the engine's test scene instead of a match",
+       "WIDTHxHEIGHT, each from 64 to 16384",
+       [](Args& a, const char* v) { return ParseWindow(v, &a.window); }},
+      {"--test-scene", nullptr, "show the engine's test scene instead of a match", nullptr,
        [](Args& a, const char*) { return a.testScene = true; }},
-      {"--stage", "VIEW", "stage a view at the match start: crowded (screenshots, benchmarks)",
+      {"--stage", "VIEW", "stage a view at the match start: crowded (screenshots, benchmarks)", "crowded",
        [](Args& a, const char* v) { return std::string(v) == "crowded" && (a.game.crowded = true); }},
-      {"--autopilot", nullptr, "a bot steers the player's snake",
+      {"--autopilot", nullptr, "a bot steers the player's snake", nullptr,
        [](Args& a, const char*) { return a.match.autopilot = true; }},
-      {"--stats", nullptr, "print a JSON summary of the headless matches",
+      {"--stats", nullptr, "print a JSON summary of the headless matches", nullptr,
        [](Args& a, const char*) { return a.stats = true; }},
-      {"--dt", "S", "frame delta of headless matches in seconds (default 1/60)",
+      {"--dt", "S", "frame delta of headless matches in seconds (default 1/60)", "seconds from 0.001 to 0.1",
        [](Args& a, const char* v) {
+         // Checked as the float the match steps with: a tiny double rounds to 0 there.
          double d;
-         return ParseSeconds(v, &d) && d > 0 && d <= 0.1 && (a.match.dt = float(d), true);
+         const float f = ParseSeconds(v, &d) ? float(d) : 0.f;
+         return f >= 0.001f && f <= 0.1f && (a.match.dt = f, true);
        }},
-      {"--crowd", "K", "build every AI wave K times over (soak runs)",
-       [](Args& a, const char* v) {
-         long long n;
-         return ParseInt(v, 1, 100, &n) && (a.match.crowd = int(n), true);
-       }},
+      {"--crowd", "K", "build every AI wave K times over (soak runs)", "a whole number from 1 to 100",
+       [](Args& a, const char* v) { return ParseWhole(v, 1, 100, &a.match.crowd); }},
       {"--video", "ANSWER", "the SDK simulator's rewarded video: reward, close (default), nofill",
+       "reward, close or nofill",
        [](Args& a, const char* v) {
-         std::string s = v;
-         return (s == "reward" || s == "close" || s == "nofill") && (a.match.video = s, true);
+         KestrelPlatBridge::SimAnswer answer;
+         return HeadlessMatch::ParseVideo(v, &answer) && (a.match.video = v, true);
        }},
-      {"--record", "FILE", "write the match's seed, inputs and frame deltas to FILE",
+      {"--record", "FILE", "write the match's seed, inputs and frame deltas to FILE", "a file name",
        [](Args& a, const char* v) { return (a.match.record = v, !a.match.record.empty()); }},
-      {"--replay", "FILE", "play a recorded match back headless",
+      {"--replay", "FILE", "play a recorded match back headless and check that it ends as recorded",
+       "a file name",
        [](Args& a, const char* v) { return (a.match.replay = v, a.matchRun = !a.match.replay.empty()); }},
-      {"--dump-atlas", "FILE", "draw every sprite, write the atlas page as a PNG and exit",
+      {"--dump-atlas", "FILE", "draw every sprite, write the atlas page as a PNG and exit", "a file name",
        [](Args& a, const char* v) { return (a.dumpAtlas = v, !a.dumpAtlas.empty()); }},
   };
   return options;
@@ -146,6 +158,28 @@ void Usage(FILE* to) {
     std::fprintf(to, "  %-20s %s\n", left.c_str(), o.help);
   }
   std::fprintf(to, "  %-20s %s\n", "--help", "show this help");
+}
+
+/// Options that the run would otherwise ignore; returns -1 to go on, else the exit code.
+int Refuse(const Args& a) {
+  auto refuse = [&](const char* option, const char* why) {
+    if (!a.given.count(option)) return false;
+    std::fprintf(stderr, "glowcoil: %s %s\n", option, why);
+    return true;
+  };
+  const bool replay = !a.match.replay.empty();
+  // A replay is its recording's seed, settings and frames; anything else would end elsewhere.
+  for (const char* o :
+       {"--frames", "--seconds", "--mode", "--seed", "--dt", "--crowd", "--video", "--autopilot"})
+    if (replay && refuse(o, "cannot be used with --replay: the recording gives the settings and frames"))
+      return 2;
+  const bool headlessMatch = a.matchRun && (a.headless || replay);
+  for (const char* o : {"--dt", "--crowd", "--video", "--record", "--stats"})
+    if (!headlessMatch && refuse(o, "applies only to headless matches (--headless with --mode, or --replay)"))
+      return 2;
+  if (headlessMatch && refuse("--screenshot", "cannot be used with headless matches: they draw no frames"))
+    return 2;
+  return -1;
 }
 
 /// Fills `args`; returns -1 to go on, else the exit code.
@@ -174,11 +208,13 @@ int Parse(int argc, char** argv, Args& args) {
       value = argv[++i];
     }
     if (!opt->apply(args, value)) {
-      std::fprintf(stderr, "glowcoil: bad value for %s: %s\n", opt->name, value ? value : "");
+      std::fprintf(stderr, "glowcoil: bad value for %s: %s (expected %s)\n", opt->name, value ? value : "",
+                   opt->accepts);
       return 2;
     }
+    args.given.insert(opt->name);
   }
-  return -1;
+  return Refuse(args);
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "arena/ArenaStateHash.h"
 #include "arena/SnakeFood.h"
@@ -13,8 +11,10 @@
 #include "bridge/sim/KestrelDeviceSim.h"
 #include "engine/tween/Tweens.h"
 #include "match/Autopilot.h"
+#include "match/MatchRecording.h"
 #include "match/MatchRig.h"
 #include "match/SnakeGame.h"
+#include "progression/GameOverDlg.h"
 
 namespace {
 
@@ -24,131 +24,70 @@ using KestrelPlatBridge::SimAnswer;
 // The bot decides every few frames: often enough to steer well, and a recording stays small.
 constexpr int kDecideEvery = 3;
 
-/// One recorded input, applied before the frame `frame` runs.
-struct InputRecord {
-  int64_t frame;
-  enum Kind : char { Steer = 's', Speed = 'v', Delta = 'd' } kind;
-  float x = 0, y = 0;  ///< Steer: direction; Delta: x is the new frame delta
-  int factor = 1;      ///< Speed
-};
-
-std::string HexFloat(float v) {
-  char b[48];
-  std::snprintf(b, sizeof b, "%a", double(v));
-  return b;
-}
-
-bool ParseVideo(const std::string& s, SimAnswer* out) {
-  if (s == "reward") *out = SimAnswer::Reward;
-  else if (s == "close") *out = SimAnswer::Close;
-  else if (s == "nofill") *out = SimAnswer::NoFill;
-  else return false;
-  return true;
-}
-
 SimAnswer VideoAnswer(const std::string& s) {
   SimAnswer a = SimAnswer::Close;
-  ParseVideo(s, &a);
+  HeadlessMatch::ParseVideo(s, &a);
   return a;
 }
 
-/// The recording file: a header of settings, the inputs by frame, the final hash.
-struct Recording {
-  HeadlessMatchOptions options;
-  std::vector<InputRecord> inputs;
-  std::string hash;
-
-  bool Write(const std::string& path, int64_t frames) const {
-    std::ofstream f(path, std::ios::trunc);
-    if (!f) return false;
-    f << "glowcoil-replay 1\n"
-      << "seed " << options.seed << "\n"
-      << "mode " << HeadlessMatch::ModeName(options.mode) << "\n"
-      << "crowd " << options.crowd << "\n"
-      << "video " << options.video << "\n"
-      << "autopilot " << (options.autopilot ? 1 : 0) << "\n"
-      << "frames " << frames << "\n";
-    for (const InputRecord& r : inputs) {
-      f << char(r.kind) << ' ' << r.frame;
-      if (r.kind == InputRecord::Steer) f << ' ' << HexFloat(r.x) << ' ' << HexFloat(r.y);
-      if (r.kind == InputRecord::Speed) f << ' ' << r.factor;
-      if (r.kind == InputRecord::Delta) f << ' ' << HexFloat(r.x);
-      f << '\n';
-    }
-    f << "hash " << hash << "\n";
-    return bool(f);
-  }
-
-  bool Read(const std::string& path, std::string* why) {
-    std::ifstream f(path);
-    if (!f) return *why = "cannot open " + path, false;
-    std::string line;
-    if (!std::getline(f, line) || line != "glowcoil-replay 1") return *why = path + " is not a recording", false;
-    int lineNo = 1;
-    bool haveFrames = false;
-    while (std::getline(f, line)) {
-      ++lineNo;
-      std::istringstream in(line);
-      std::string key;
-      in >> key;
-      bool ok = true;
-      if (key == "seed") ok = bool(in >> options.seed);
-      else if (key == "mode") {
-        std::string m;
-        ok = (in >> m) && HeadlessMatch::ParseMode(m, &options.mode);
-      } else if (key == "crowd") ok = (in >> options.crowd) && options.crowd >= 1 && options.crowd <= 100;
-      else if (key == "video") {
-        SimAnswer a;
-        ok = (in >> options.video) && ParseVideo(options.video, &a);
-      } else if (key == "autopilot") {
-        int a = 0;
-        ok = bool(in >> a);
-        options.autopilot = a != 0;
-      } else if (key == "frames") ok = haveFrames = (in >> options.frames) && options.frames >= 0;
-      else if (key == "hash") ok = bool(in >> hash);
-      else if (key.size() == 1 && (key[0] == 's' || key[0] == 'v' || key[0] == 'd')) {
-        InputRecord r{};
-        r.kind = InputRecord::Kind(key[0]);
-        std::string a, b;
-        ok = bool(in >> r.frame) && r.frame >= 0;
-        if (ok && r.kind == InputRecord::Steer) {
-          ok = bool(in >> a >> b);
-          if (ok) r.x = std::strtof(a.c_str(), nullptr), r.y = std::strtof(b.c_str(), nullptr);
-        } else if (ok && r.kind == InputRecord::Speed) {
-          ok = (in >> r.factor) && (r.factor == 1 || r.factor == 2);
-        } else if (ok) {
-          ok = bool(in >> a);
-          if (ok) r.x = std::strtof(a.c_str(), nullptr);
-          ok = ok && r.x > 0 && r.x <= 1;
-        }
-        ok = ok && (inputs.empty() || inputs.back().frame <= r.frame);
-        if (ok) inputs.push_back(r);
-      } else if (!key.empty()) {
-        ok = false;
-      }
-      if (!ok) return *why = path + ":" + std::to_string(lineNo) + ": bad line: " + line, false;
-    }
-    if (!haveFrames) return *why = path + " has no frame count", false;
-    options.seconds = 0;
+bool ReadRecording(const std::string& path, MatchRecording* into, FILE* err) {
+  std::ifstream f(path, std::ios::binary);
+  std::string why;
+  if (!f)
+    why = "cannot open " + path;
+  else if (into->Read(f, path, &why))
     return true;
+  std::fprintf(err, "glowcoil: %s\n", why.c_str());
+  return false;
+}
+
+bool WriteRecording(const std::string& path, const MatchRecording& recording, FILE* err) {
+  if (!recording.Fits()) {
+    std::fprintf(err,
+                 "glowcoil: the run is too long to record (%lld frames, %zu inputs); %s was not written\n",
+                 static_cast<long long>(recording.options.frames), recording.inputs.size(), path.c_str());
+    return false;
   }
-};
+  std::ofstream f(path, std::ios::trunc);
+  if (f && recording.Write(f) && (f.close(), !f.fail())) return true;
+  std::fprintf(err, "glowcoil: cannot write the recording %s\n", path.c_str());
+  return false;
+}
 
 }  // namespace
 
 bool HeadlessMatch::ParseMode(const std::string& text, PlayMold* out) {
-  if (text == "endless") *out = PlayMold::Endless;
-  else if (text == "timing") *out = PlayMold::Timing;
-  else if (text == "battle") *out = PlayMold::Battle;
-  else return false;
+  if (text == "endless")
+    *out = PlayMold::Endless;
+  else if (text == "timing")
+    *out = PlayMold::Timing;
+  else if (text == "battle")
+    *out = PlayMold::Battle;
+  else
+    return false;
+  return true;
+}
+
+bool HeadlessMatch::ParseVideo(const std::string& s, SimAnswer* out) {
+  if (s == "reward")
+    *out = SimAnswer::Reward;
+  else if (s == "close")
+    *out = SimAnswer::Close;
+  else if (s == "nofill")
+    *out = SimAnswer::NoFill;
+  else
+    return false;
   return true;
 }
 
 const char* HeadlessMatch::ModeName(PlayMold mode) {
   switch (mode) {
-    case PlayMold::Timing: return "timing";
-    case PlayMold::Battle: return "battle";
-    default: return "endless";
+    case PlayMold::Timing:
+      return "timing";
+    case PlayMold::Battle:
+      return "battle";
+    default:
+      return "endless";
   }
 }
 
@@ -174,20 +113,14 @@ std::string HeadlessMatchSummary::ToJson() const {
 }
 
 int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* summary, FILE* err) {
-  Recording replay;
-  bool replaying = !given.replay.empty();
-  if (replaying) {
-    std::string why;
-    if (!replay.Read(given.replay, &why)) {
-      std::fprintf(err, "glowcoil: %s\n", why.c_str());
-      return 1;
-    }
-  }
+  MatchRecording replay;
+  const bool replaying = !given.replay.empty();
+  if (replaying && !ReadRecording(given.replay, &replay, err)) return 1;
   const HeadlessMatchOptions& o = replaying ? replay.options : given;
   // Inputs are kept only for a recording to write: a soak run of hours would otherwise
   // hold every steering decision it made.
   const bool recording = !o.record.empty() || !given.record.empty();
-  Recording record;
+  MatchRecording record;
   record.options = o;
   if (replaying && recording) record.inputs = replay.inputs;  // re-recording a replay keeps its inputs
 
@@ -203,10 +136,11 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
   bool sprinting = false;
   const SnakeObj* steered = nullptr;
   int64_t snakePeak = 0, tweenPeak = 0;
+  const bool oneMatch = o.frames <= 0 && o.seconds <= 0;
   auto done = [&] {
     if (o.frames > 0 && frame >= o.frames) return true;
     if (o.seconds > 0 && simSeconds >= o.seconds - 1e-9) return true;
-    return o.frames <= 0 && o.seconds <= 0;
+    return oneMatch && GameOverDlg::IsShowing();
   };
   while (!done()) {
     if (replaying) {
@@ -238,7 +172,8 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
     rig.Frame(dt);
     simSeconds = rig.seconds();
     ++frame;
-    rig.AnswerDialogs(o.mode);
+    // Playing one match, its game-over dialog is the end: nobody presses replay.
+    if (!(oneMatch && GameOverDlg::IsShowing())) rig.AnswerDialogs(o.mode);
     snakePeak = std::max<int64_t>(snakePeak, int64_t(game.snakes.size()) + game.PendingRebirths());
     tweenPeak = std::max<int64_t>(tweenPeak, engine::Tweens::ActiveCount());
   }
@@ -265,11 +200,14 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
 
   if (recording) {
     record.hash = s.hash;
+    record.options.frames = frame;
     const std::string& path = given.record.empty() ? o.record : given.record;
-    if (!record.Write(path, frame)) {
-      std::fprintf(err, "glowcoil: cannot write the recording %s\n", path.c_str());
-      return 1;
-    }
+    if (!WriteRecording(path, record, err)) return 1;
+  }
+  if (replaying && s.hash != replay.hash) {
+    std::fprintf(err, "glowcoil: %s played to a different end than it recorded: hash %s, recorded %s\n",
+                 given.replay.c_str(), s.hash.c_str(), replay.hash.c_str());
+    return kReplayDiffers;
   }
   return 0;
 }

@@ -25,6 +25,12 @@ MainLoop::MainLoop(Platform& platform, Scene& scene, MainLoopOptions options)
 int MainLoop::Run() {
   while (Step()) {
   }
+  // A run that stopped before its screenshot (a frame limit, a closed window) saved nothing.
+  if (!opt_.screenshot.empty() && simTime_ + kTimeEpsilon < opt_.screenshotAt) {
+    Log::Error("the run ended at " + std::to_string(simTime_) + " s, before the screenshot at " +
+               std::to_string(opt_.screenshotAt) + " s: nothing was saved");
+    return 1;
+  }
   return exitCode_;
 }
 
