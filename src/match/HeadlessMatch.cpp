@@ -1,6 +1,8 @@
 #include "match/HeadlessMatch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "arena/ArenaStateHash.h"
 #include "arena/SnakeFood.h"
 #include "arena/SnakeMap.h"
+#include "arena/SnakeObj.h"
 #include "bridge/sim/KestrelDeviceSim.h"
 #include "engine/tween/Tweens.h"
 #include "match/Autopilot.h"
@@ -101,6 +104,8 @@ std::string HeadlessMatchSummary::ToJson() const {
   j["score"] = score;
   j["length"] = length;
   j["kills"] = kills;
+  j["top_ai_score"] = topAiScore;
+  j["median_ai_score"] = medianAiScore;
   j["deaths"] = deaths;
   j["revives"] = revives;
   j["ai_deaths"] = aiDeaths;
@@ -187,6 +192,12 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
   s.score = SnakeData::Ins().score;
   s.length = SnakeData::Ins().weight;
   s.kills = SnakeData::Ins().kills;
+  std::vector<int> aiScores;
+  for (const SnakeObj* snake : game.snakes)
+    if (!snake->isCharacter) aiScores.push_back(snake->score);
+  std::sort(aiScores.begin(), aiScores.end(), std::greater<>());
+  s.topAiScore = aiScores.empty() ? 0 : aiScores.front();
+  s.medianAiScore = aiScores.empty() ? 0 : aiScores[aiScores.size() / 2];
   s.deaths = game.counters.deaths;
   s.revives = game.counters.revives;
   s.aiDeaths = game.counters.aiDeaths;

@@ -43,6 +43,9 @@ struct HeadlessMatchSummary {
   int64_t frames = 0;
   std::string status;
   int score = 0, length = 0, kills = 0;  ///< the last match's record
+  /// The highest and the median score of the AI snakes alive at the end: the spread of the
+  /// leaderboard, which the AI tables are tuned against.
+  int topAiScore = 0, medianAiScore = 0;
   int deaths = 0, revives = 0, aiDeaths = 0, aiRebirths = 0;
   int food = 0;  ///< food pieces in the arena at the end
   std::map<std::string, int64_t> poolPeak;
@@ -50,8 +53,8 @@ struct HeadlessMatchSummary {
   std::string recordedHash;  ///< the hash stored in a replayed recording
 
   /// The JSON object with the members "matches", "mode", "seconds", "frames", "status",
-  /// "score", "length", "kills", "deaths", "revives", "ai_deaths", "ai_rebirths", "food",
-  /// "pool_peak" and "hash".
+  /// "score", "length", "kills", "top_ai_score", "median_ai_score", "deaths", "revives",
+  /// "ai_deaths", "ai_rebirths", "food", "pool_peak" and "hash".
   std::string ToJson() const;
 };
 

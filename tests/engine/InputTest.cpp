@@ -2,6 +2,8 @@
 // them, and can come and go while an event is being delivered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,32 @@ TEST(DeviceInfo, ModelNamesFromFirmwareAreCleanedOfPlaceholders) {
   for (const Case& c : cases) EXPECT_EQ(DeviceInfo::CleanModelName(c.raw), c.clean) << c.raw;
   EXPECT_FALSE(DeviceInfo::ModelName().empty());
   EXPECT_EQ(DeviceInfo::ApplicationIdentifier(), "com.glowcoil.snake");
+}
+
+TEST(DeviceInfo, ModelNameIsTheProductNameElseTheHostName) {
+  struct Case {
+    const char* what;
+    const char* productFile;  ///< contents of the product name file; null: no such file
+    const char* host;
+    const char* model;
+  };
+  const Case cases[] = {
+      {"firmware names the machine", "Latitude 7420\n", "build-box", "Latitude 7420"},
+      {"placeholder product name", "To Be Filled By O.E.M.\n", "build-box", "build-box"},
+      {"empty product name file", "", "build-box", "build-box"},
+      {"no firmware table (virtual machine, phone)", nullptr, " build-box ", "build-box"},
+      {"default host name", nullptr, "localhost", DeviceInfo::kFallbackModel},
+      {"no host name either", nullptr, "", DeviceInfo::kFallbackModel},
+  };
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glowcoil-dmi-test";
+  std::filesystem::create_directories(dir);
+  for (const Case& c : cases) {
+    const std::filesystem::path file = dir / "product_name";
+    std::filesystem::remove(file);
+    if (c.productFile) std::ofstream(file) << c.productFile;
+    EXPECT_EQ(DeviceInfo::ReadModelName(file.string(), c.host), c.model) << c.what;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

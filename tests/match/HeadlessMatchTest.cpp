@@ -91,9 +91,10 @@ TEST(HeadlessMatch, SummaryHasExactlyTheAgreedMembers) {
   auto j = nlohmann::json::parse(RunOk(o).ToJson());
   std::vector<std::string> keys;
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-  std::vector<std::string> expected = {"ai_deaths", "ai_rebirths", "deaths", "food",    "frames",
-                                       "hash",      "kills",       "length", "matches", "mode",
-                                       "pool_peak", "revives",     "score",  "seconds", "status"};
+  std::vector<std::string> expected = {"ai_deaths", "ai_rebirths", "deaths",  "food",    "frames",
+                                       "hash",      "kills",       "length",  "matches", "median_ai_score",
+                                       "mode",      "pool_peak",   "revives", "score",   "seconds",
+                                       "status",    "top_ai_score"};
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(j["status"], "Playing");

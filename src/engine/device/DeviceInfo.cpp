@@ -1,6 +1,6 @@
 #include "engine/device/DeviceInfo.h"
 
-#include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,24 +15,37 @@ std::string DeviceInfo::CleanModelName(std::string raw) {
   std::string lower = raw;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
-  // Boards without a vendor-set name report these instead of a model.
-  static const char* const kPlaceholders[] = {
-      "to be filled by o.e.m.", "system product name", "default string", "not specified", "none", "o.e.m."};
+  // Boards without a vendor-set name report these instead of a model; fresh installs leave
+  // the host name at localhost.
+  static const char* const kPlaceholders[] = {"to be filled by o.e.m.",
+                                              "system product name",
+                                              "default string",
+                                              "not specified",
+                                              "none",
+                                              "o.e.m.",
+                                              "localhost",
+                                              "localhost.localdomain"};
   for (const char* p : kPlaceholders)
     if (lower == p) return {};
   return raw;
 }
 
+std::string DeviceInfo::ReadModelName(const std::string& productNamePath, const std::string& hostName) {
+  std::ifstream f(productNamePath);
+  std::string line;
+  if (f && std::getline(f, line))
+    if (std::string name = CleanModelName(line); !name.empty()) return name;
+  // The system's name and architecture ("Linux x86_64") name the operating system, not the
+  // machine; the host name at least tells one machine from another.
+  if (std::string name = CleanModelName(hostName); !name.empty()) return name;
+  return kFallbackModel;
+}
+
 const std::string& DeviceInfo::ModelName() {
   if (!model_.empty()) return model_;
-  std::ifstream f("/sys/devices/virtual/dmi/id/product_name");
-  std::string line;
-  if (f && std::getline(f, line)) model_ = CleanModelName(line);
-  if (model_.empty()) {
-    utsname u{};
-    if (uname(&u) == 0) model_ = CleanModelName(std::string(u.sysname) + " " + u.machine);
-  }
-  if (model_.empty()) model_ = kFallbackModel;
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+  model_ = ReadModelName(kProductNamePath, host);
   return model_;
 }
 

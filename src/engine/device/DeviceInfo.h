@@ -8,9 +8,14 @@ namespace engine {
 
 class DeviceInfo {
  public:
-  /// The machine's model name from the firmware, else the system's name and architecture,
-  /// else kFallbackModel. Read once and cached.
+  /// The machine's model name: the firmware's product name where the system reports one,
+  /// else the host name, else kFallbackModel. Read once and cached.
   static const std::string& ModelName();
+  /// Where Linux publishes the firmware's (DMI) product name.
+  static constexpr const char* kProductNamePath = "/sys/class/dmi/id/product_name";
+  /// The model name from a product name file (missing or unreadable: skipped) and a host
+  /// name: the first that is not empty or a placeholder once cleaned, else kFallbackModel.
+  static std::string ReadModelName(const std::string& productNamePath, const std::string& hostName);
   /// Replaces the model name (tests, platforms that know it).
   static void SetModelName(std::string name) { model_ = std::move(name); }
   static constexpr const char* kFallbackModel = "Desktop";
@@ -19,8 +24,8 @@ class DeviceInfo {
   static const std::string& ApplicationIdentifier() { return appId_; }
   static void SetApplicationIdentifier(std::string id) { appId_ = std::move(id); }
 
-  /// Turns a raw firmware product name into a usable model name: trims it and gives an
-  /// empty string for the placeholders vendors leave in unset fields.
+  /// Turns a raw firmware product name or host name into a usable model name: trims it and
+  /// gives an empty string for the placeholders vendors and installers leave in unset fields.
   static std::string CleanModelName(std::string raw);
 
  private:
