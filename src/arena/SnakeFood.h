@@ -34,6 +34,9 @@ class SnakeFood : public SnakeEntity, public engine::IObjPool {
   static engine::ObjectPool<SnakeFood>& Pool();
   /// Makes sure the pool holds at least `count` food objects (boot or match start).
   static void WarmPool(int count);
+  /// Food objects made before a match: more than the arena holds at once, full regions and
+  /// the remains of a pile-up together, so the food peak creeping up never allocates in play.
+  static constexpr int kWarmCount = 4096;
 
   /// Sets up and registers the food in the index; returns it.
   SnakeFood* Init(SnakeRegion* region, FoodId fid, FoodType type, engine::Vec3 position, bool isDieBreath,

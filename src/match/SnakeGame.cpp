@@ -106,6 +106,7 @@ void SnakeGame::GameStart(PlayMold mold) {
   isBattle_ = mold == PlayMold::Battle;
   deltaBornX = deltaBornY = 0;
   SnakeMap::Ins().InitMapInfo();
+  SnakeFood::WarmPool(SnakeFood::kWarmCount * CrowdFactor);
   nicks = content.nicks;
   status = GameStatus::Playing;
   beginTime = CurrentMillis() + 1000;

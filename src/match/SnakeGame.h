@@ -24,6 +24,7 @@
 #include "match/GameStatus.h"
 #include "match/JoystickPilot.h"
 #include "match/SnakeData.h"
+#include "match/SnakePalette.h"
 
 namespace engine {
 class SceneObject;
@@ -38,12 +39,14 @@ class UIJoystick;
 class MatchHud;
 class ArenaViewPools;
 
-/// The content the scene's arena resources supply to the match (ResSnake): how many eye,
-/// mouth and colour pictures there are, the food sprites' radii and the nickname list.
+/// The content the scene's arena resources supply to the match (ResSnake): how many eye and
+/// mouth pictures there are, the segment colours, the food sprites' radii and the nickname
+/// list.
 struct MatchContent {
   int eyeCount = 8;
   int mouthCount = 8;
-  int colorCount = 12;
+  /// The segment colours by index (ResSnake.colors).
+  std::vector<engine::Color> colors = SnakePalette::Colors();
   /// Half the sprite width of each food kind, world units.
   std::array<float, kFoodIdCount> foodRadius{};
   /// Every AI nickname (ResSnake.nicks); must not be empty.
@@ -166,8 +169,13 @@ class SnakeGame : public engine::Component, public JoystickPilot {
   void BuildPlayFood();
   /// Match start: the first AI wave, the mode table's next row (CrowdFactor times over).
   void BuildPlayAI();
-  /// One AI snake with a random look and a nickname, appended to `snakes`.
+  /// One AI snake with a random look and a nickname, appended to `snakes`. The look never
+  /// shows the colours of the player's look (`mySkin`), so the player's snake stands out.
   SnakeObj* BuildOneRandom(engine::Vec3 position, int style, int nutrition);
+  /// Whether two colour lists show the same colours along a body: the same repeating
+  /// pattern, wherever along the body it starts (an empty list shows plain white).
+  static bool SameBodyColours(const std::vector<int>& a, const std::vector<int>& b,
+                              const std::vector<engine::Color>& palette);
   /// A unique name from this match's list for a big snake (nutrition above 2000), else any.
   std::string GetNick(int nutrition);
   /// Re-creates a dead AI snake at its birth cell with its name, look and parameters.

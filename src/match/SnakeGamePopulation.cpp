@@ -20,7 +20,43 @@ namespace {
 constexpr float kBornJitter = 3.3333333f;
 // Outside battle a dead AI snake comes back after this many seconds of game time.
 constexpr float kRebornDelay = 5;
+// Redraws of an AI look that came out like the player's; only a palette of one or two
+// colours can use them up, and then the last draw stands.
+constexpr int kLookRedraws = 16;
+
+// One period of the colours a list shows along a body: segment i shows colors[i mod n].
+std::vector<engine::Color> ColourPeriod(const std::vector<int>& colors,
+                                        const std::vector<engine::Color>& palette) {
+  std::vector<engine::Color> seq;
+  for (int c : colors)
+    seq.push_back(c >= 0 && size_t(c) < palette.size() ? palette[size_t(c)] : engine::Color::White());
+  if (seq.empty()) seq.push_back(engine::Color::White());
+  const size_t n = seq.size();
+  for (size_t p = 1; p < n; ++p) {
+    if (n % p != 0) continue;
+    bool repeats = true;
+    for (size_t i = p; i < n && repeats; ++i) repeats = seq[i] == seq[i - p];
+    if (repeats) {
+      seq.resize(p);
+      break;
+    }
+  }
+  return seq;
+}
 }  // namespace
+
+bool SnakeGame::SameBodyColours(const std::vector<int>& a, const std::vector<int>& b,
+                                const std::vector<engine::Color>& palette) {
+  const std::vector<engine::Color> pa = ColourPeriod(a, palette), pb = ColourPeriod(b, palette);
+  if (pa.size() != pb.size()) return false;
+  const size_t n = pa.size();
+  for (size_t shift = 0; shift < n; ++shift) {
+    bool same = true;
+    for (size_t i = 0; i < n && same; ++i) same = pa[(i + shift) % n] == pb[i];
+    if (same) return true;
+  }
+  return false;
+}
 
 void SnakeGame::BuildPlayFood() {
   SnakeMap& map = SnakeMap::Ins();
@@ -46,7 +82,8 @@ void SnakeGame::BuildPlayAI() {
       const SnakeItem& item = it->second;
       float u = engine::Random::Range(0.0f, kBornJitter);
       float v = engine::Random::Range(0.0f, kBornJitter);
-      Vec3 at{float((item.born.x + deltaBornX) * 10 - 50) + u, float((item.born.y + deltaBornY) * 10 - 50) + v, 0};
+      Vec3 at{float((item.born.x + deltaBornX) * 10 - 50) + u,
+              float((item.born.y + deltaBornY) * 10 - 50) + v, 0};
       SnakeObj* snake = BuildOneRandom(at, item.style, item.nutrition);
       snake->Init(item);
       snake->PlayStart(false);
@@ -64,8 +101,12 @@ SnakeObj* SnakeGame::BuildOneRandom(Vec3 position, int style, int nutrition) {
   skin->eye = engine::Random::Range(0, content.eyeCount);
   skin->mouth = engine::Random::Range(0, content.mouthCount);
   skin->nodes = nodes;
-  for (int i = 0; i < content.colorCount; ++i)
-    if (engine::Random::Range(0, 100) <= 9) skin->colors.push_back(i);
+  for (int draw = 0; draw <= kLookRedraws; ++draw) {
+    skin->colors.clear();
+    for (int i = 0; i < int(content.colors.size()); ++i)
+      if (engine::Random::Range(0, 100) <= 9) skin->colors.push_back(i);
+    if (!mySkin || !SameBodyColours(skin->colors, mySkin->colors, content.colors)) break;
+  }
   SnakeObj* snake = SnakeObj::Create(position);
   snake->isCharacter = false;
   snake->OnBuild(skin, 0, GetNick(nutrition));
@@ -96,7 +137,8 @@ void SnakeGame::OnSnakeBeDefeated(SnakeObj& snake) {
   ++pendingRebirths_;
   engine::Tweens::NewSequence()->AppendInterval(kRebornDelay)->AppendCallback([this, previous, matchId] {
     --pendingRebirths_;
-    if (matchId == PlayTimeId && (status == GameStatus::Playing || status == GameStatus::Reviving)) ReBorn(previous);
+    if (matchId == PlayTimeId && (status == GameStatus::Playing || status == GameStatus::Reviving))
+      ReBorn(previous);
     // The rebirth has read what it needs; the dead snake goes back to the pool either way.
     SnakeObj::Release(previous);
   });

@@ -31,6 +31,7 @@
 #include "match/ResSnake.h"
 #include "match/SnakeCamera.h"
 #include "match/SnakeGame.h"
+#include "match/SnakePalette.h"
 #include "match/SnakeViews.h"
 #include "match/TipToast.h"
 #include "match/UIJoystick.h"
@@ -65,9 +66,7 @@ SpriteRenderer* WorldSprite(Scene& scene, SceneObject* parent, const char* name,
   return sr;
 }
 
-/// The snake colours (segment colour indexes of the skins) and the remains' glow per food.
-const uint32_t kSnakeColors[] = {0xFF4F6D, 0xFF9F1C, 0xFFE066, 0x7BE495, 0x2EC4B6, 0x3DA5FF,
-                                 0x8F6BFF, 0xE86BFF, 0xFF7AA8, 0xB8F35C, 0x5CF3E4, 0xFFFFFF};
+/// The remains' glow per food.
 const uint32_t kFoodGlow[] = {0xFF9F1C, 0xFF6B9E, 0xFFD23F, 0xFF4F4F, 0xF2B36B, 0xFF5C5C, 0xE0C3FF, 0xFF9640,
                               0xC08552, 0xF5F5F5, 0x8BE04E, 0xFFC857, 0xFF3355, 0xFFE14D, 0x7CFF6B};
 
@@ -106,7 +105,7 @@ void FillResources(ResSnake& res) {
   res.sShrinkVictory = clip("sShrinkVictory");
   for (size_t i = 0; i < res.sKill1to5.size(); ++i)
     res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
-  for (uint32_t c : kSnakeColors) res.colors.push_back(Color::Hex(c));
+  res.colors = SnakePalette::Colors();
   for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.32f));
 }
 
@@ -358,7 +357,7 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game->content.nicks = res->nicks();
   game->content.eyeCount = kEyeCount;
   game->content.mouthCount = kMouthCount;
-  game->content.colorCount = int(res->colors.size());
+  game->content.colors = res->colors;
   for (int i = 0; i < kFoodIdCount; ++i) {
     const Sprite* sp = res->GetFoodSp(FoodId(i));
     game->content.foodRadius[size_t(i)] = sp ? sp->sizePx.x / sp->pixelsPerUnit * 0.5f : 0.25f;

@@ -1,7 +1,10 @@
 // The code tables and the CSV readers of the AI records and waves, and the shipped content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "ArenaRig.h"
 #include "arena/SnakeConfig.h"
@@ -9,7 +12,9 @@
 #include "engine/core/Log.h"
 
 namespace {
-const char* kHeader = "name,nutrition,maxBody,judgeRadius,safeRadius,born,move,style,avoidWeight,avoidParam,attackProb,attackCD";
+const char* kHeader =
+    "name,nutrition,maxBody,judgeRadius,safeRadius,born,move,style,avoidWeight,avoidParam,attackProb,"
+    "attackCD";
 
 class CsvReaders : public ::testing::Test {
  protected:
@@ -27,8 +32,8 @@ class CsvReaders : public ::testing::Test {
 }  // namespace
 
 TEST(SnakeConfigTables, FoodScoresAndLists) {
-  const int expected[kFoodIdCount] = {18, 10, 10, 18, 12, 18, 10, 12, 10, 10, 12, 12, 10, 12, 10, 0,
-                                      500, 1000, 500, 500, 500, 500};
+  const int expected[kFoodIdCount] = {18, 10, 10, 18, 12, 18,  10,   12,  10,  10,  12,
+                                      12, 10, 12, 10, 0,  500, 1000, 500, 500, 500, 500};
   for (int i = 0; i < kFoodIdCount; ++i) EXPECT_EQ(SnakeConfig::Score(FoodId(i)), expected[i]) << i;
   ASSERT_EQ(SnakeConfig::FoodFood.size(), 15u);
   for (int i = 0; i < 15; ++i) EXPECT_EQ(int(SnakeConfig::FoodFood[i]), i);
@@ -60,7 +65,8 @@ TEST_F(CsvReaders, CarriageReturnAndCrLfReadTheSame) {
 }
 
 TEST_F(CsvReaders, RecordCellsByPosition) {
-  ASSERT_TRUE(SnakeItems::ReadItems("t", std::string(kHeader) + "\r7,100,50,3.5,0.5,4*9,2*3;6*8,3,0*50;1*30;2*20,1.5;2*3,10,5\r"));
+  ASSERT_TRUE(SnakeItems::ReadItems(
+      "t", std::string(kHeader) + "\r7,100,50,3.5,0.5,4*9,2*3;6*8,3,0*50;1*30;2*20,1.5;2*3,10,5\r"));
   const SnakeItem& it = SnakeItems::items.at(7);
   EXPECT_EQ(it.nutrition, 100);
   EXPECT_EQ(it.maxBody, 50);
@@ -80,12 +86,13 @@ TEST_F(CsvReaders, RecordCellsByPosition) {
 }
 
 TEST_F(CsvReaders, HeaderSkippedBlankRowsIgnoredLaterDuplicateWins) {
-  const std::string text = "1,10,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r"  // numbers in the header row
-                           "1,10,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r"
-                           ",,,,,,\r"
-                           "\r"
-                           "1,99,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r"
-                           "2,20,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r";
+  const std::string text =
+      "1,10,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r"  // numbers in the header row
+      "1,10,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r"
+      ",,,,,,\r"
+      "\r"
+      "1,99,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r"
+      "2,20,10,1,1,1*1,1*1;2*2,0,0*1,1,1,1\r";
   ASSERT_TRUE(SnakeItems::ReadItems("t", text));
   EXPECT_EQ(SnakeItems::items.size(), 2u);
   EXPECT_EQ(SnakeItems::items.at(1).nutrition, 99);
@@ -132,11 +139,13 @@ TEST_F(CsvReaders, MalformedRowStopsWithAssetAndLine) {
   EXPECT_NE(errors[0].find("arena/Turns line 3"), std::string::npos) << errors[0];
 }
 
-TEST(ShippedContent, RecordsSpanSixLevelsAndWavesAreSpreadOut) {
+TEST(ShippedContent, RecordsSpanSixTiersAndWavesAreSpreadOut) {
   ASSERT_TRUE(SnakeItems::ReadConfig());
-  std::set<int> levels;
+  std::set<int> tiers;
+  std::map<int, int> tierMaxNutrition;
   for (const auto& [name, it] : SnakeItems::items) {
-    levels.insert(SnakeObj::BuildLvl(it.nutrition));
+    tiers.insert(name / 100);
+    tierMaxNutrition[name / 100] = std::max(tierMaxNutrition[name / 100], it.nutrition);
     EXPECT_GE(it.born.x, 1);
     EXPECT_LE(it.born.x, 9);
     EXPECT_GE(it.born.y, 1);
@@ -145,7 +154,13 @@ TEST(ShippedContent, RecordsSpanSixLevelsAndWavesAreSpreadOut) {
     EXPECT_GE(it.maxMove.x, it.born.x);
     EXPECT_GE(it.avoidParam->size(), 2u);
   }
-  EXPECT_EQ(levels, (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(tiers, (std::set<int>{1, 2, 3, 4, 5, 6}));
+  // Each tier starts bigger than every snake of the tier below.
+  for (const auto& [name, it] : SnakeItems::items) {
+    if (name / 100 > 1) {
+      EXPECT_GT(it.nutrition, tierMaxNutrition[name / 100 - 1]) << name;
+    }
+  }
   for (const auto* table : {&SnakeItems::TurnEndless, &SnakeItems::TurnTiming, &SnakeItems::TurnBattle}) {
     ASSERT_GE(table->size(), 3u);
     for (const auto& wave : *table) {
@@ -170,4 +185,22 @@ TEST(ShippedContent, RecordsSpanSixLevelsAndWavesAreSpreadOut) {
   ASSERT_GE(cfg.items.size(), 2u);
   EXPECT_EQ(cfg.items[0].judge, 0.f);
   EXPECT_GT(cfg.items.back().attach, 0.f);
+}
+
+TEST(ShippedContent, EveryWaveStartsWithALeaderWithinReachAndARangeOfSizes) {
+  // An AI snake starts with three times its nutrition as score. A good player makes about
+  // 15000 in the first two minutes of Endless, so a leader far above that at second 2
+  // tells the player the board cannot be won; a wave of equal snakes shows no ladder to climb.
+  constexpr int kReachableLeader = 15000;
+  ASSERT_TRUE(SnakeItems::ReadConfig());
+  for (const auto* table : {&SnakeItems::TurnEndless, &SnakeItems::TurnTiming, &SnakeItems::TurnBattle}) {
+    for (const auto& wave : *table) {
+      std::vector<int> scores;
+      for (int n : wave) scores.push_back(SnakeItems::items.at(n).nutrition * 3);
+      std::sort(scores.begin(), scores.end());
+      EXPECT_LE(scores.back(), kReachableLeader);
+      EXPECT_GE(scores.back(), 4 * scores.front());
+      EXPECT_GE(scores.back(), 2 * scores[scores.size() / 2]);  // the leader stands out
+    }
+  }
 }

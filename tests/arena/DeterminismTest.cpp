@@ -23,13 +23,13 @@ TEST(Determinism, SameSeedSameHashAfter3000Frames) {
 
 // Two 38-snake Endless matches recorded as fixtures: a change of the arena's behaviour
 // (rules, iteration orders, random draws) changes these, and whoever changes them must say
-// why. They were taken before the segment index moved to stamped unordered lists, which
-// kept them unchanged.
+// why. They were taken again when the AI records were scaled down to leaders within a
+// player's reach (smaller snakes move, eat and die differently).
 TEST(Determinism, RecordedMatchesKeepTheirHashes) {
   struct Case {
     uint64_t seed;
     const char* hash;
-  } cases[] = {{1234, "d331209f6573e062"}, {99, "b1fa439f95965120"}};
+  } cases[] = {{1234, "5ed5aae62208a038"}, {99, "175fa6662ae893dc"}};
   for (const auto& c : cases) {
     ArenaRig rig(c.seed);
     rig.BuildWave(SnakeItems::TurnEndless.at(0));

@@ -14,12 +14,20 @@ TEST_F(MatchAllocation, SteadyFramesAllocateNothing) {
   for (PlayMold mode : {PlayMold::Endless, PlayMold::Timing, PlayMold::Battle}) {
     Start(mode);
     Survive(20.0);  // warm-up: the regions fill to their food targets, the first refreshes
-    int events = game().counters.aiDeaths + game().counters.deaths + game().counters.aiRebirths;
     ASSERT_EQ(game().status, GameStatus::Playing) << int(mode);
-    long before = counting_new::Count();
-    for (int i = 0; i < 300; ++i) SteeredFrame();
-    EXPECT_EQ(counting_new::Count() - before, 0) << int(mode);
-    EXPECT_EQ(game().counters.aiDeaths + game().counters.deaths + game().counters.aiRebirths, events) << int(mode);
+    // A death or a rebirth builds things; the window measured is the first of 300 frames
+    // in which nobody dies or comes back.
+    bool measured = false;
+    for (int window = 0; window < 6 && !measured; ++window) {
+      const int events = game().counters.aiDeaths + game().counters.deaths + game().counters.aiRebirths;
+      const long before = counting_new::Count();
+      for (int i = 0; i < 300; ++i) SteeredFrame();
+      if (game().counters.aiDeaths + game().counters.deaths + game().counters.aiRebirths != events) continue;
+      EXPECT_EQ(counting_new::Count() - before, 0) << int(mode) << " window " << window;
+      measured = true;
+    }
+    EXPECT_TRUE(measured) << int(mode) << ": no 5 s without a death or a rebirth";
+    ASSERT_EQ(game().status, GameStatus::Playing) << int(mode);
     game().GameExit();
   }
 }

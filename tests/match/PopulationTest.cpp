@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "MatchTestSupport.h"
 #include "arena/SnakeConfig.h"
 #include "arena/SnakeItems.h"
 #include "arena/SnakeMap.h"
@@ -13,7 +14,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "match/SnakeCamera.h"
-#include "MatchTestSupport.h"
 #include "progression/SnakeSkin.h"
 
 class Population : public MatchTest {
@@ -79,7 +79,8 @@ TEST_F(Population, SuccessiveMatchesTakeSuccessiveRows) {
   const PlayMold modes[] = {PlayMold::Endless, PlayMold::Timing, PlayMold::Endless};
   for (int k = 0; k < 3; ++k) {
     game().GameStart(modes[k]);
-    const SnakeItems::Turns& table = modes[k] == PlayMold::Timing ? SnakeItems::TurnTiming : SnakeItems::TurnEndless;
+    const SnakeItems::Turns& table =
+        modes[k] == PlayMold::Timing ? SnakeItems::TurnTiming : SnakeItems::TurnEndless;
     ASSERT_FALSE(table.empty());
     EXPECT_EQ(game().tmpBuildAiNum, k + 1);
     EXPECT_EQ(game().snakes.size(), table[size_t(k) % table.size()].size() + 1) << k;
@@ -124,6 +125,50 @@ TEST_F(Population, RandomLooksUseTheStyleNodesAndAscendingColours) {
   }
 }
 
+TEST(SnakeLooks, BodyColoursCompareByWhatTheBodyShows) {
+  const std::vector<engine::Color> palette = {engine::Color::Hex(0xFF0000), engine::Color::Hex(0x00FF00),
+                                              engine::Color::Hex(0x0000FF), engine::Color::White()};
+  struct Case {
+    const char* what;
+    std::vector<int> a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"both plain", {}, {}, true},
+      {"a white entry is plain", {}, {3}, true},
+      {"white repeated is plain", {3, 3}, {}, true},
+      {"one colour against plain", {0}, {}, false},
+      {"same pattern", {0, 1}, {0, 1}, true},
+      {"pattern started one segment later", {0, 1, 2}, {1, 2, 0}, true},
+      {"pattern written twice", {0, 1, 0, 1}, {1, 0}, true},
+      {"mirrored pattern", {0, 1, 2}, {2, 1, 0}, false},
+      {"same colours, other counts", {0, 0, 1}, {0, 1, 1}, false},
+      {"an index outside the palette shows white", {9}, {}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SnakeGame::SameBodyColours(c.a, c.b, palette), c.same) << c.what;
+    EXPECT_EQ(SnakeGame::SameBodyColours(c.b, c.a, palette), c.same) << c.what << " (swapped)";
+  }
+}
+
+TEST_F(Population, NoAISnakeWearsThePlayersColours) {
+  // The default look is plain white; drawn freely, about a quarter of the AI snakes would be
+  // plain too (no colour drawn, or only the palette's white).
+  for (int match = 0; match < 5; ++match) {
+    game().GameStart(PlayMold::Endless);
+    ASSERT_NE(game().character, nullptr);
+    const std::vector<int> mine = game().character->skin->colors;
+    int ai = 0;
+    for (SnakeObj* s : game().snakes) {
+      if (s->isCharacter) continue;
+      ++ai;
+      EXPECT_FALSE(SnakeGame::SameBodyColours(s->skin->colors, mine, game().content.colors)) << s->roleName;
+    }
+    EXPECT_GT(ai, 10);
+    game().GameExit();
+  }
+}
+
 TEST_F(Population, RegionsShowAndHideInTheFrameTheViewMoves) {
   Start(PlayMold::Endless);
   SnakeMap& map = SnakeMap::Ins();
@@ -153,7 +198,7 @@ TEST_F(Population, CameraOutTestUsesTheZoomAndTheRadius) {
     bool out;
   };
   const Case cases[] = {
-      {8.8f, 0, 0, false}, {9.0f, 0, 0, true},  {-9.0f, 0, 0, true}, {9.0f, 0, 0.2f, false},
+      {8.8f, 0, 0, false}, {9.0f, 0, 0, true},  {-9.0f, 0, 0, true},    {9.0f, 0, 0.2f, false},
       {0, 6.0f, 0, false}, {0, -6.2f, 0, true}, {0, 6.2f, 0.2f, false},
   };
   for (const Case& c : cases) {
@@ -172,7 +217,8 @@ TEST_F(Population, CameraOutTestUsesTheZoomAndTheRadius) {
 TEST_F(Population, SnakesAreShownByTheRegionsTheyTouch) {
   Start(PlayMold::Endless);
   rig.Run(0.5);
-  for (SnakeObj* s : game().snakes) EXPECT_EQ(s->isVisible, s->regions.Intersects(game().viewRegion)) << s->roleName;
+  for (SnakeObj* s : game().snakes)
+    EXPECT_EQ(s->isVisible, s->regions.Intersects(game().viewRegion)) << s->roleName;
 }
 
 TEST_F(Population, HiddenSnakesAdvanceOnlyOnTheirStrideFrame) {
