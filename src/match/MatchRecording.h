@@ -8,7 +8,7 @@
 //   d 0 0x1.111112p-6    the frame delta from frame 0 on
 //   s 3 -0x1.ed2cfcp-1 -0x1.131cdp-2    a steering direction at frame 3
 //   v 9 2                the speed factor (1 or 2) from frame 9 on
-//   hash eb665e51cf8f48ef   the last line
+//   hash c306fe7e61726575   the last line
 //
 // Floats are written in hexadecimal so they read back to the same bits. A recording comes
 // from outside the program: reading one checks every line and bounds its length and the

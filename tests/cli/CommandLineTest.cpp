@@ -109,13 +109,16 @@ TEST(CommandLine, AHeadlessMatchWithoutALimitPlaysOneMatchToItsEnd) {
 TEST(CommandLine, AReplayThatEndsElsewhereSaysSo) {
   testing_support::TempDir dir;
   ASSERT_EQ(RunProgram(dir, "--replay " + kFixture).code, 0);
-  // Turn the player's snake round halfway through the match: the steering line of frame
-  // 1800 points along -y, make it point along +y.
+  // Turn the player's snake round halfway through the match: mirror the steering line of
+  // frame 1800 along y.
   std::string text = Slurp(kFixture);
-  const std::string down = "\ns 1800 -0x1.dca74p-8 -0x1.fffc8ap-1\n";
-  const size_t at = text.find(down);
+  const size_t at = text.find("\ns 1800 ");
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, down.size(), "\ns 1800 -0x1.dca74p-8 0x1.fffc8ap-1\n");
+  const size_t y = text.rfind(' ', text.find('\n', at + 1)) + 1;
+  if (text[y] == '-')
+    text.erase(y, 1);
+  else
+    text.insert(y, "-");
   std::ofstream(dir / "steered.replay") << text;
   Outcome o = RunProgram(dir, "--replay " + dir / "steered.replay");
   EXPECT_EQ(o.code, 3) << o.err;
