@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
+#include "engine/device/StopSignal.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/EventSystem.h"
 #include "match/HeadlessMatch.h"
@@ -220,6 +221,7 @@ int Parse(int argc, char** argv, Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::StopSignal::Install();
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
   if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;

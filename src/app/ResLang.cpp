@@ -1,10 +1,8 @@
 #include "app/ResLang.h"
 
-#include <nlohmann/json.hpp>
-#include <stdexcept>
-
 #include "app/LocalizationSources.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
 
 void ResLang::Awake() {
@@ -19,28 +17,36 @@ void ResLang::OnDestroy() {
 }
 
 void ResLang::InitLang() {
-  auto fail = [&](const std::string& why) {
-    throw std::runtime_error("language list " + langJson + ": " + why);
-  };
-  auto text = engine::Assets::LoadText(langJson);
-  if (!text) fail("missing");
-  nlohmann::json list;
-  try {
-    list = nlohmann::json::parse(*text);
-  } catch (const std::exception& e) {
-    fail(e.what());
+  // The settings list shows every entry as a row: a few dozen short names at most.
+  constexpr size_t kMaxEntries = 64;
+  constexpr size_t kMaxName = 64;
+  using P = engine::JsonAsset::Pointer;
+  auto list = engine::JsonAsset::Load(langJson);
+  if (!list) return;  // logged; the languages read before stay
+  if (!list->doc.is_array()) {
+    engine::Log::Error(list->Bad(P(), "needs a list of [language, name] pairs; the list is not read").what());
+    return;
   }
-  if (!list.is_array()) fail("not a JSON array");
   std::vector<LangData> read;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const auto& entry = list[i];
-    if (!entry.is_array()) fail("entry " + std::to_string(i) + " is not an array");
-    auto field = [&](size_t k) {
-      if (k >= entry.size()) return std::string();
-      if (!entry[k].is_string()) fail("entry " + std::to_string(i) + " holds a value that is not a text");
-      return entry[k].get<std::string>();
-    };
-    read.emplace_back(field(0), field(1));
+  for (size_t i = 0; i < list->doc.size(); ++i) {
+    const P at = P() / i;
+    if (read.size() == kMaxEntries) {
+      engine::Log::Error(list->Bad(at,
+                                   "and the entries after it are past the 64 languages the list may hold; "
+                                   "they are left out")
+                             .what());
+      break;
+    }
+    try {
+      const nlohmann::json& entry = list->doc[i];
+      if (!entry.is_array()) throw list->Bad(at, "is " + engine::JsonAsset::Kind(entry) + ", needs a pair");
+      // A short entry reads its missing texts as empty.
+      std::string lang = list->String(at / 0, "", kMaxName);
+      std::string text = list->String(at / 1, "", kMaxName);
+      read.emplace_back(std::move(lang), std::move(text));
+    } catch (const engine::AssetError& e) {
+      engine::Log::Error(std::string(e.what()) + "; the entry is left out");
+    }
   }
   data = std::move(read);
   OnLangClose();

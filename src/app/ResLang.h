@@ -35,9 +35,10 @@ class ResLang : public engine::Component {
   /// Sets Instance, lets the sources register, then InitLang.
   void Awake() override;
   void OnDestroy() override;
-  /// Rebuilds `data` from the list asset, then OnLangClose. A missing asset, a list that
-  /// is not an array or an entry that is not an array of texts throws std::runtime_error
-  /// naming the asset; `data` is then left as it was.
+  /// Rebuilds `data` from the list asset, then OnLangClose. A missing asset or a list that
+  /// is not an array is logged and leaves `data` as it was; an entry that is not an array of
+  /// texts (of at most 64 bytes), and every entry past the 64th, is left out with an error
+  /// line naming the asset, the line and the entry.
   void InitLang();
   /// Sets currentLang to the display name of the facility's current language, when listed.
   void OnLangClose();

@@ -1,10 +1,10 @@
 #include "arena/SnakeItems.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <stdexcept>
+#include <cstdint>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Csv.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
 
 std::map<int, SnakeItem> SnakeItems::items;
@@ -12,144 +12,122 @@ SnakeItems::Turns SnakeItems::TurnEndless, SnakeItems::TurnTiming, SnakeItems::T
 
 namespace {
 
-// A cell that does not parse throws this; the reader turns it into the asset's error line.
-struct BadCell : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using engine::CsvField;
+using engine::CsvRow;
 
-std::string_view Trim(std::string_view s) {
-  const char* ws = " \t\n\r\v\f";
-  size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
+// The bounds of every column, from what the arena can hold. A value outside them is a
+// damaged or mistyped file, and letting it through would overflow a cell product, reserve
+// storage for billions of segments or make one wave build thousands of snakes.
+constexpr int kMaxLines = 1000;        // lines of one CSV asset (the shipped ones have < 60)
+constexpr int kMaxName = 999999;       // name: 0..999999 (level * 100 + block in the content)
+constexpr int kMaxNutrition = 100000;  // nutrition: 0..100000, level 6 starts above 33000
+constexpr int kMinBody = 9;            // maxBody: 9..2000; every snake is born with 9 segments
+constexpr int kMaxBody = 2000;         //   and the segment storage is sized for the largest
+constexpr float kMaxRadius = 20;       // judgeRadius, safeRadius: 0..20 units (two regions)
+constexpr int kLastCell = 10;          // born, minMove, maxMove: grid cells 0..10
+constexpr int kMaxAvoid = 8;           // avoidWeight, avoidParam: 1..8 entries
+constexpr int kLastReaction = 2;       // reaction codes 0 keep, 1 sprint away, 2 turn and widen
+constexpr int kMaxWeight = 1000;       // reaction weights 0..1000
+constexpr float kMaxSeconds = 30;      // avoidParam[0].x sprint, [1].y widening: 0..30 s
+constexpr float kMaxUnread = 60;       // avoidParam entries the AI does not read: 0..60
+constexpr float kMaxCooldown = 600;    // attackCD: 0..600 s
+constexpr size_t kMaxWave = 64;        // names in one wave: 1..64 (the content has up to 24)
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  for (;;) {
-    size_t p = s.find(sep, start);
-    out.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-    if (p == std::string_view::npos) break;
-    start = p + 1;
-  }
-  return out;
-}
-
-int ParseInt(std::string_view cell) {
-  std::string t(Trim(cell));
-  if (t.empty()) throw BadCell("empty integer cell");
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(t.c_str(), &end, 10);
-  if (*end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) throw BadCell("bad integer '" + t + "'");
-  return int(v);
-}
-
-float ParseFloat(std::string_view cell) {
-  std::string t(Trim(cell));
-  if (t.empty()) throw BadCell("empty decimal cell");
-  // Only plain decimals with "." are content; reject hex, inf and nan forms strtof accepts.
-  if (t.find_first_not_of("+-0123456789.eE") != std::string::npos) throw BadCell("bad decimal '" + t + "'");
-  char* end = nullptr;
-  float v = std::strtof(t.c_str(), &end);
-  if (*end != '\0') throw BadCell("bad decimal '" + t + "'");
-  return v;
-}
-
-engine::Vec2i ParseIntPair(std::string_view cell) {
-  auto parts = Split(cell, '*');
-  if (parts.size() != 2) throw BadCell("expected two integers joined by '*' in '" + std::string(Trim(cell)) + "'");
-  return {ParseInt(parts[0]), ParseInt(parts[1])};
-}
-
-const std::string& Cell(const std::vector<std::string>& row, size_t i) {
-  if (i >= row.size()) throw BadCell("missing cell " + std::to_string(i));
-  return row[i];
-}
-
-void RowError(std::string_view asset, size_t row, const std::exception& e) {
-  engine::Log::Error("asset " + std::string(asset) + " line " + std::to_string(row + 1) + ": " + e.what());
-}
-
-SnakeItem ParseItem(const std::vector<std::string>& row) {
-  SnakeItem it;
-  it.name = ParseInt(Cell(row, 0));
-  it.nutrition = ParseInt(Cell(row, 1));
-  it.maxBody = ParseInt(Cell(row, 2));
-  // The file keeps the detection range before the safe range, the reverse of the record.
-  it.judgeRadius = ParseFloat(Cell(row, 3));
-  it.safeRadius = ParseFloat(Cell(row, 4));
-  it.born = ParseIntPair(Cell(row, 5));
-  auto move = Split(Cell(row, 6), ';');
-  if (move.size() != 2) throw BadCell("cell 6 needs two pairs joined by ';'");
-  it.minMove = ParseIntPair(move[0]);
-  it.maxMove = ParseIntPair(move[1]);
-  it.style = ParseInt(Cell(row, 7));
+std::shared_ptr<const std::vector<engine::Vec2i>> ReadWeights(const CsvField& cell) {
   auto weights = std::make_shared<std::vector<engine::Vec2i>>();
-  for (auto p : Split(Cell(row, 8), ';')) weights->push_back(ParseIntPair(p));
-  it.avoidWeight = std::move(weights);
+  for (const CsvField& p : cell.Parts(';', 1, kMaxAvoid)) {
+    std::vector<CsvField> xy = p.Parts('*', 2, 2);
+    weights->push_back({xy[0].Int(0, kLastReaction), xy[1].Int(0, kMaxWeight)});
+  }
+  return weights;
+}
+
+std::shared_ptr<const std::vector<engine::Vec2>> ReadParams(const CsvField& cell) {
   auto params = std::make_shared<std::vector<engine::Vec2>>();
-  for (auto p : Split(Cell(row, 9), ';')) {
-    if (p.find('*') != std::string_view::npos) {
-      auto xy = Split(p, '*');
-      if (xy.size() != 2) throw BadCell("bad parameter pair '" + std::string(Trim(p)) + "'");
-      params->push_back({ParseFloat(xy[0]), ParseFloat(xy[1])});
+  std::vector<CsvField> parts = cell.Parts(';', 1, kMaxAvoid);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const float maxX = i == 0 ? kMaxSeconds : i == 1 ? kMaxRadius : kMaxUnread;
+    const float maxY = i == 1 ? kMaxSeconds : kMaxUnread;
+    if (parts[i].Has('*')) {
+      std::vector<CsvField> xy = parts[i].Parts('*', 2, 2);
+      params->push_back({xy[0].Decimal(0, maxX), xy[1].Decimal(0, maxY)});
     } else {
-      params->push_back({ParseFloat(p), 0.f});
+      params->push_back({parts[i].Decimal(0, maxX), 0.f});
     }
   }
-  it.avoidParam = std::move(params);
-  it.attackProb = ParseFloat(Cell(row, 10));
-  it.attackCD = ParseFloat(Cell(row, 11));
+  return params;
+}
+
+SnakeItem ParseItem(const CsvRow& row) {
+  SnakeItem it;
+  it.name = row.Cell(0, "name").Int(0, kMaxName);
+  it.nutrition = row.Cell(1, "nutrition").Int(0, kMaxNutrition);
+  it.maxBody = row.Cell(2, "maxBody").Int(kMinBody, kMaxBody);
+  // The file keeps the detection range before the safe range, the reverse of the record.
+  it.judgeRadius = row.Cell(3, "judgeRadius").Decimal(0, kMaxRadius);
+  it.safeRadius = row.Cell(4, "safeRadius").Decimal(0, kMaxRadius);
+  it.born = row.Cell(5, "born").IntPair(0, kLastCell);
+  const CsvField move = row.Cell(6, "move");
+  std::vector<CsvField> corners = move.Parts(';', 2, 2);
+  it.minMove = corners[0].IntPair(0, kLastCell);
+  it.maxMove = corners[1].IntPair(0, kLastCell);
+  if (it.minMove.x > it.maxMove.x || it.minMove.y > it.maxMove.y)
+    move.Fail("the first corner lies past the second");
+  // Every style has a meaning (other than 1..3: node1), so any integer is content.
+  it.style = row.Cell(7, "style").Int(INT32_MIN, INT32_MAX);
+  it.avoidWeight = ReadWeights(row.Cell(8, "avoidWeight"));
+  it.avoidParam = ReadParams(row.Cell(9, "avoidParam"));
+  it.attackProb = row.Cell(10, "attackProb").Decimal(0, 100);
+  it.attackCD = row.Cell(11, "attackCD").Decimal(0, kMaxCooldown);
   return it;
 }
 
 }  // namespace
 
-SnakeItems::Rows SnakeItems::ReadCsv(std::string_view text) {
-  Rows rows;
-  for (auto line : Split(text, '\r')) {
-    std::vector<std::string> cells;
-    // A row of nothing but white space is blank too: with CR LF line ends the text after the
-    // last CR is a lone LF, which must not read as a row.
-    if (!Trim(line).empty() && line[0] != ',') {
-      for (auto c : Split(line, ',')) cells.emplace_back(c);
-    }
-    rows.push_back(std::move(cells));
-  }
-  return rows;
+SnakeItems::Rows SnakeItems::ReadCsv(std::string_view asset, std::string_view text) {
+  return engine::Csv::Split(asset, text, kMaxLines);
 }
 
 bool SnakeItems::ReadItems(std::string_view asset, std::string_view text) {
   items.clear();
-  Rows rows = ReadCsv(text);
-  for (size_t r = 1; r < rows.size(); ++r) {
-    if (rows[r].empty()) continue;
-    try {
-      SnakeItem it = ParseItem(rows[r]);
+  try {
+    Rows rows = ReadCsv(asset, text);
+    for (size_t r = 1; r < rows.size(); ++r) {
+      if (rows[r].empty()) continue;
+      SnakeItem it = ParseItem(CsvRow(asset, r + 1, rows[r]));
       items[it.name] = std::move(it);
-    } catch (const BadCell& e) {
-      RowError(asset, r, e);
-      return false;
     }
+  } catch (const engine::AssetError& e) {
+    engine::Log::Error(e.what());
+    return false;
   }
   return true;
 }
 
 bool SnakeItems::ReadTurn(std::string_view asset, std::string_view text, Turns& into) {
-  Rows rows = ReadCsv(text);
-  for (size_t r = 1; r < rows.size(); ++r) {
-    if (rows[r].empty()) continue;
-    try {
+  try {
+    Rows rows = ReadCsv(asset, text);
+    for (size_t r = 1; r < rows.size(); ++r) {
+      if (rows[r].empty()) continue;
+      const CsvField snakes = CsvRow(asset, r + 1, rows[r]).Cell(1, "snakes");
       std::vector<int> wave;
-      for (auto n : Split(Cell(rows[r], 1), ';')) wave.push_back(ParseInt(n));
+      for (const CsvField& n : snakes.Parts(';', 1, kMaxWave)) {
+        const int name = n.Int(0, kMaxName);
+        // A wave naming a record that is not there would build nothing for it at every start.
+        if (items.count(name) == 0) {
+          engine::Log::Error(engine::AssetError(asset, r + 1, n.field(),
+                                                "names AI record " + std::to_string(name) +
+                                                    ", which SnakeItems lacks; left out of the wave")
+                                 .what());
+          continue;
+        }
+        wave.push_back(name);
+      }
       into.push_back(std::move(wave));
-    } catch (const BadCell& e) {
-      RowError(asset, r, e);
-      return false;
     }
+  } catch (const engine::AssetError& e) {
+    engine::Log::Error(e.what());
+    return false;
   }
   return true;
 }
@@ -190,31 +168,42 @@ bool SnakeItems::ReadConfig() {
 
 bool BodyConfig::Load(const std::string& name) {
   items.clear();
-  auto json = engine::Assets::LoadJson(name);
-  if (!json) return false;
-  if (!json->is_object() || !json->contains("items") || !(*json)["items"].is_array()) {
-    engine::Log::Error("asset " + name + ": expected an object with an \"items\" array");
-    return false;
-  }
-  size_t i = 0;
+  auto asset = engine::JsonAsset::Load(name);
+  return asset && Read(*asset);
+}
+
+bool BodyConfig::Read(const engine::JsonAsset& asset) {
+  // Added to a record's values, so each may lower them as far as the record's column rises.
+  constexpr size_t kMaxRecords = 100;
+  constexpr int kMaxMark = 10000;
+  using P = engine::JsonAsset::Pointer;
+  items.clear();
   try {
-    for (const auto& j : (*json)["items"]) {
+    const P list("/items");
+    const nlohmann::json* all = asset.Find(list);
+    if (!asset.doc.is_object() || !all) throw asset.Bad(P(), "needs an object with an \"items\" list");
+    if (!all->is_array()) throw asset.Bad(list, "is " + engine::JsonAsset::Kind(*all) + ", needs a list");
+    if (all->size() > kMaxRecords)
+      throw asset.Bad(list, "holds " + std::to_string(all->size()) + " records, more than " +
+                                std::to_string(kMaxRecords));
+    for (size_t i = 0; i < all->size(); ++i) {
+      const P at = list / i;
+      if (!(*all)[i].is_object()) throw asset.Bad(at, "is not an object");
       BodyCfgItem b;
-      b.id = j.value("id", 0);
-      b.body = j.value("body", 0);
-      b.food = j.value("food", 0);
-      b.judge = j.value("judge", 0.f);
-      b.safe = j.value("safe", 0.f);
-      b.weight1 = j.value("weight1", 0);
-      b.weight2 = j.value("weight2", 0);
-      b.weight3 = j.value("weight3", 0);
-      b.attach = j.value("attach", 0.f);
-      b.cd = j.value("cd", 0.f);
+      b.id = asset.Int(at / "id", 0, 0, kMaxName);
+      b.body = asset.Int(at / "body", 0, 0, kMaxMark);
+      b.food = asset.Int(at / "food", 0, 0, kMaxNutrition);
+      b.judge = asset.Float(at / "judge", 0, -kMaxRadius, kMaxRadius);
+      b.safe = asset.Float(at / "safe", 0, -kMaxRadius, kMaxRadius);
+      b.weight1 = asset.Int(at / "weight1", 0, -kMaxWeight, kMaxWeight);
+      b.weight2 = asset.Int(at / "weight2", 0, -kMaxWeight, kMaxWeight);
+      b.weight3 = asset.Int(at / "weight3", 0, -kMaxWeight, kMaxWeight);
+      b.attach = asset.Float(at / "attach", 0, -100, 100);
+      b.cd = asset.Float(at / "cd", 0, -kMaxCooldown, kMaxCooldown);
       items.push_back(b);
-      ++i;
     }
-  } catch (const nlohmann::json::exception& e) {
-    engine::Log::Error("asset " + name + " item " + std::to_string(i) + ": " + e.what());
+  } catch (const engine::AssetError& e) {
+    engine::Log::Error(e.what());
     return false;
   }
   return true;

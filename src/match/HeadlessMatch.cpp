@@ -12,6 +12,7 @@
 #include "arena/SnakeMap.h"
 #include "arena/SnakeObj.h"
 #include "bridge/sim/KestrelDeviceSim.h"
+#include "engine/device/StopSignal.h"
 #include "engine/tween/Tweens.h"
 #include "match/Autopilot.h"
 #include "match/MatchRecording.h"
@@ -147,7 +148,7 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
     if (o.seconds > 0 && simSeconds >= o.seconds - 1e-9) return true;
     return oneMatch && GameOverDlg::IsShowing();
   };
-  while (!done()) {
+  while (!done() && !engine::StopSignal::Raised()) {
     if (replaying) {
       for (; next < replay.inputs.size() && replay.inputs[next].frame == frame; ++next) {
         const InputRecord& r = replay.inputs[next];
@@ -220,5 +221,6 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
                  given.replay.c_str(), s.hash.c_str(), replay.hash.c_str());
     return kReplayDiffers;
   }
-  return 0;
+  // A run stopped by a signal ends like a finished one, but says it did not finish.
+  return engine::StopSignal::Raised() ? engine::StopSignal::ExitCode() : 0;
 }

@@ -18,7 +18,8 @@ T Pick(const std::vector<T>& list, int index, const char* what, T fallback) {
 void ResSnake::Awake() {
   ins_ = this;
   FoodFace = StorageSnake::GetOptFace(0);
-  if (auto text = engine::Assets::LoadText(nickAsset)) nicks_ = MatchContent::SplitNicks(*text);
+  if (auto text = engine::Assets::LoadText(nickAsset)) nicks_ = MatchContent::ReadNicks(nickAsset, *text);
+  bodyConfig.Load(bodyConfigAsset);
 }
 
 void ResSnake::OnDestroy() {

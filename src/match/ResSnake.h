@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arena/ArenaTypes.h"
+#include "arena/SnakeItems.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
@@ -58,10 +59,14 @@ class ResSnake : public engine::Component {
   int FoodFace = 0;
   /// Name of the text asset holding the nicknames, separated by commas.
   std::string nickAsset = "match/nicknames";
-  /// The nicknames: `nickAsset` split at every comma.
+  /// The nicknames: `nickAsset` split at every comma (MatchContent::ReadNicks).
   const std::vector<std::string>& nicks() const { return nicks_; }
+  /// Name of the AI adjustment records' configuration asset.
+  std::string bodyConfigAsset = "arena/BodyConfig";
+  /// The AI adjustment records, which the match driver references (SnakeGame::BodyConfigAsset).
+  BodyConfig bodyConfig;
 
-  /// Sets Ins, reads the food face option and splits the nicknames.
+  /// Sets Ins, reads the food face option, the nicknames and the AI adjustment records.
   void Awake() override;
   void OnDestroy() override;
 

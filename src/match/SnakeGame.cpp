@@ -12,6 +12,7 @@
 #include "arena/SnakeObj.h"
 #include "arena/SnakeRegion.h"
 #include "bridge/KestrelBridge.h"
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -52,13 +53,53 @@ std::vector<std::string> MatchContent::SplitNicks(const std::string& text) {
   return out;
 }
 
+std::vector<std::string> MatchContent::ReadNicks(std::string_view asset, std::string_view text) {
+  // A name is drawn over its snake: a line break or a paragraph of text there is a damaged
+  // file, and so are more names than any match can use.
+  constexpr size_t kMaxNames = 5000;
+  constexpr size_t kMaxChars = 24;
+  constexpr int kMaxReported = 10;
+  // The line end an editor leaves after the last name is not part of it.
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  std::vector<std::string> parts = SplitNicks(std::string(text));
+  std::vector<std::string> names;
+  size_t line = 1;
+  int reported = 0, bad = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    std::string& n = parts[i];
+    const size_t at = line;
+    line += size_t(std::count(n.begin(), n.end(), '\n'));
+    if (n.empty()) continue;
+    size_t chars = 0;
+    bool control = false;
+    for (unsigned char c : n) {
+      chars += (c & 0xC0) != 0x80;
+      control = control || c < 0x20 || c == 0x7F;
+    }
+    const char* why = control ? "holds a line break or another control character"
+                      : chars > kMaxChars ? "is longer than 24 characters"
+                                          : nullptr;
+    if (why || names.size() == kMaxNames) {
+      if (!why) why = "is past the 5000 names a list may hold";
+      if (reported++ < kMaxReported)
+        engine::Log::Error(
+            engine::AssetError(asset, at, "name " + std::to_string(i + 1), std::string(why) + "; skipped").what());
+      ++bad;
+      continue;
+    }
+    names.push_back(std::move(n));
+  }
+  if (reported > kMaxReported)
+    engine::Log::Error("asset " + std::string(asset) + ": " + std::to_string(bad) + " names skipped in all");
+  return names;
+}
+
 bool MatchContent::LoadNicks(const std::string& name) {
   auto text = engine::Assets::LoadText(name);
   if (!text) return false;
-  nicks = SplitNicks(*text);
-  if (nicks.empty() || (nicks.size() == 1 && nicks[0].empty())) {
-    engine::Log::Error("nickname asset " + name + " holds no names");
-    nicks.clear();
+  nicks = ReadNicks(name, *text);
+  if (nicks.empty()) {
+    engine::Log::Error("asset " + name + " holds no names");
     return false;
   }
   return true;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/ArenaTypes.h"
@@ -54,7 +55,12 @@ struct MatchContent {
 
   /// Splits the comma-separated nickname text at every comma, without trimming.
   static std::vector<std::string> SplitNicks(const std::string& text);
-  /// Loads the nickname asset `name` into `nicks`; false (logged) when it is missing or empty.
+  /// The names of a nickname asset's text: SplitNicks, less the empty entries; a name with a
+  /// control character (a line break) or more than 24 characters, and every name past the
+  /// 5000th, is skipped with an error line naming the asset, the line and the name's place.
+  static std::vector<std::string> ReadNicks(std::string_view asset, std::string_view text);
+  /// Loads the nickname asset `name` into `nicks` (ReadNicks); false (logged) when it is
+  /// missing or holds no usable name.
   bool LoadNicks(const std::string& name);
 };
 

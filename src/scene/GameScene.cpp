@@ -355,6 +355,7 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game->joystick = ui.joystick;
   ui.joystick->pilot = game;
   game->content.nicks = res->nicks();
+  game->BodyConfigAsset = &res->bodyConfig;
   game->content.eyeCount = kEyeCount;
   game->content.mouthCount = kMouthCount;
   game->content.colors = res->colors;

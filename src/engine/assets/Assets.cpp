@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
 
@@ -25,6 +26,14 @@ std::optional<std::string> Assets::LoadText(const std::string& name) {
     Log::Error("asset not found: " + name + " (in " + Paths::AssetsDir() + ")");
     return std::nullopt;
   }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*path, ec);
+  if (ec || size > kMaxTextBytes) {
+    Log::Error("asset " + name + (ec ? " cannot be read: " + ec.message()
+                                     : " is " + std::to_string(size) + " bytes, more than the " +
+                                           std::to_string(kMaxTextBytes) + " a text asset may hold"));
+    return std::nullopt;
+  }
   std::ifstream f(*path, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
@@ -36,14 +45,9 @@ std::optional<std::string> Assets::LoadText(const std::string& name) {
 }
 
 std::optional<nlohmann::json> Assets::LoadJson(const std::string& name) {
-  auto text = LoadText(name);
-  if (!text) return std::nullopt;
-  try {
-    return nlohmann::json::parse(*text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const std::exception& e) {
-    Log::Error("asset " + name + " is not valid JSON: " + e.what());
-    return std::nullopt;
-  }
+  auto asset = JsonAsset::Load(name);
+  if (!asset) return std::nullopt;
+  return std::move(asset->doc);
 }
 
 }  // namespace engine

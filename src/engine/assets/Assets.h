@@ -12,7 +12,11 @@ namespace engine {
 
 class Assets {
  public:
-  /// The text of a text asset; nullopt (and an error line naming the asset) when missing.
+  /// The largest text asset: every shipped one is a few kilobytes, and a loader handed a
+  /// runaway file must not take the machine's memory with it.
+  static constexpr size_t kMaxTextBytes = 1 << 20;
+  /// The text of a text asset; nullopt (and an error line naming the asset) when missing or
+  /// larger than kMaxTextBytes.
   static std::optional<std::string> LoadText(const std::string& name);
   /// A parsed JSON configuration asset; nullopt (and an error line naming the asset and the
   /// parse error) when missing or malformed.

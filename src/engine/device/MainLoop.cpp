@@ -5,7 +5,9 @@
 #include "engine/device/Input.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
+#include "engine/device/StopSignal.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -25,6 +27,9 @@ MainLoop::MainLoop(Platform& platform, Scene& scene, MainLoopOptions options)
 int MainLoop::Run() {
   while (Step()) {
   }
+  // However the loop ended, what the game wrote is on disk before the program goes.
+  Prefs::Save();
+  if (StopSignal::Raised()) return StopSignal::ExitCode();
   // A run that stopped before its screenshot (a frame limit, a closed window) saved nothing.
   if (!opt_.screenshot.empty() && simTime_ + kTimeEpsilon < opt_.screenshotAt) {
     Log::Error("the run ended at " + std::to_string(simTime_) + " s, before the screenshot at " +
@@ -35,6 +40,7 @@ int MainLoop::Run() {
 }
 
 bool MainLoop::Step() {
+  if (StopSignal::Raised()) stop_ = true;
   if (stop_) return false;
 
   Input::BeginFrame();
@@ -71,7 +77,7 @@ bool MainLoop::Step() {
 
   if (opt_.frames > 0 && frames_ >= opt_.frames) stop_ = true;
   if (opt_.seconds > 0 && simTime_ + kTimeEpsilon >= opt_.seconds) stop_ = true;
-  if (quitRequested_) stop_ = true;
+  if (quitRequested_ || StopSignal::Raised()) stop_ = true;
   if (!stop_ && platform_.realTime() && opt_.maxFps > 0) platform_.PaceFrame(1.0 / opt_.maxFps);
   return !stop_;
 }

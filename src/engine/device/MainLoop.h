@@ -3,7 +3,7 @@
 // frame, render it and present. In a window the clock is real time, paced by vsync and a
 // 60 fps cap; headless the clock is virtual and steps a fixed delta as fast as it can. The
 // loop stops after a number of frames or seconds of simulated time, on a quit event or
-// request, or after saving a screenshot.
+// request, on SIGTERM or SIGINT (StopSignal), or after saving a screenshot.
 
 #include <functional>
 #include <string>
@@ -34,8 +34,9 @@ class MainLoop {
   /// Neither the platform nor the scene is owned; both outlive the loop.
   MainLoop(Platform& platform, Scene& scene, MainLoopOptions options);
 
-  /// Runs frames until a stop condition; returns the process exit code (0, or 1 when the
-  /// screenshot could not be taken or saved).
+  /// Runs frames until a stop condition, then flushes the store; returns the process exit
+  /// code (0; 1 when the screenshot could not be taken or saved; 128 + the signal number
+  /// when a stop signal ended it).
   int Run();
   /// Runs one frame; false once the loop should stop.
   bool Step();

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/store/KeyValueStore.h"
@@ -77,6 +77,9 @@ int Find(const std::string& name) {
       [&](const LanguageSource& l) { return Base(l.language) == base || Base(l.code) == base; });
 }
 
+// A language's name or code is a menu entry, not a paragraph.
+constexpr size_t kMaxName = 64;
+
 void LoadTables() {
   namespace fs = std::filesystem;
   State& s = S();
@@ -88,17 +91,27 @@ void LoadTables() {
   std::sort(stems.begin(), stems.end());
   for (const std::string& stem : stems) {
     const std::string asset = "lang/" + stem;
-    auto json = Assets::LoadJson(asset);
+    auto json = JsonAsset::Load(asset);
     // The folder also holds the language list, an array: only objects with terms are tables.
-    if (!json || !json->is_object() || !json->contains("terms")) continue;
+    if (!json || !json->doc.is_object() || !json->doc.contains("terms")) continue;
     Table t;
-    t.source.name = asset;
-    t.source.language = json->value("language", stem);
-    t.source.code = json->value("code", stem);
-    t.source.enabled = json->value("enabled", true);
-    for (const auto& [key, value] : (*json)["terms"].items()) {
+    try {
+      using P = JsonAsset::Pointer;
+      t.source.name = asset;
+      t.source.language = json->String(P("/language"), stem, kMaxName);
+      t.source.code = json->String(P("/code"), stem, kMaxName);
+      t.source.enabled = json->Bool(P("/enabled"), true);
+      const nlohmann::json& terms = json->doc["terms"];
+      if (!terms.is_object())
+        throw json->Bad(P("/terms"), "is " + JsonAsset::Kind(terms) + ", needs an object");
+    } catch (const AssetError& e) {
+      Log::Error(std::string(e.what()) + "; the language is left out");
+      continue;
+    }
+    for (const auto& [key, value] : json->doc["terms"].items()) {
       if (!value.is_string()) {
-        Log::Error("localization: " + asset + " term " + key + " is not a text");
+        Log::Error(
+            json->Bad(JsonAsset::Pointer("/terms") / key, "is not a text; the term is left out").what());
         continue;
       }
       t.terms.emplace(key, value.get<std::string>());

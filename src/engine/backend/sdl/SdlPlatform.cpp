@@ -142,6 +142,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Vec2i size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SIGTERM and SIGINT are the engine's (StopSignal): SDL's own handlers would only queue a
+  // quit event, which nobody reads while a load holds the loop up.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
     return nullptr;
