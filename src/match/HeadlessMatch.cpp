@@ -216,11 +216,12 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
     const std::string& path = given.record.empty() ? o.record : given.record;
     if (!WriteRecording(path, record, err)) return 1;
   }
+  // A run stopped by a signal keeps what it recorded but did not finish: its end is no replay's.
+  if (engine::StopSignal::Raised()) return engine::StopSignal::ExitCode();
   if (replaying && s.hash != replay.hash) {
     std::fprintf(err, "glowcoil: %s played to a different end than it recorded: hash %s, recorded %s\n",
                  given.replay.c_str(), s.hash.c_str(), replay.hash.c_str());
     return kReplayDiffers;
   }
-  // A run stopped by a signal ends like a finished one, but says it did not finish.
-  return engine::StopSignal::Raised() ? engine::StopSignal::ExitCode() : 0;
+  return 0;
 }
