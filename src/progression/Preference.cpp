@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -65,12 +64,8 @@ void Preference::SetMusicMute(bool mute, float openVol) { SetMusicVol(mute ? 0 :
 bool Preference::GetSoundMute() { return GetSoundVol(1) < 0.01f; }
 void Preference::SetSoundMute(bool mute) { SetSoundVol(mute ? 0 : 1); }
 
-int Preference::SaturatedSum(int value, int delta, int lo) {
-  return int(std::clamp<int64_t>(int64_t(value) + delta, lo, std::numeric_limits<int>::max()));
-}
-
-int Preference::AddInt(const std::string& key, int delta) {
-  int value = SaturatedSum(GetInt(key, 0), delta);
-  PutInt(key, value);
+int Preference::AddInt(const std::string& key, int delta, int lo, int hi) {
+  int value = Prefs::AddInt(key, delta, lo, hi);
+  Prefs::Save();
   return value;
 }

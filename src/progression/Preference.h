@@ -49,9 +49,9 @@ class Preference {
   static void SetSoundMute(bool mute);
 
  protected:
-  /// Adds delta to the integer under key (absent: 0), saturating at the integer range so a
-  /// huge stored value cannot wrap around; stores and returns the result.
-  static int AddInt(const std::string& key, int delta);
-  /// value + delta kept within [lo, the largest integer].
-  static int SaturatedSum(int value, int delta, int lo = INT32_MIN);
+  /// Adds delta to the integer under key (absent: 0) in one step of the store, so an
+  /// addition made at the same time elsewhere is not lost: the stored value kept within
+  /// [lo, hi], plus delta, kept within [lo, hi] (a huge stored value cannot wrap around).
+  /// Flushes and returns the result.
+  static int AddInt(const std::string& key, int delta, int lo = INT32_MIN, int hi = INT32_MAX);
 };

@@ -65,11 +65,7 @@ void StorageSnake::SetMaxScore(int score) {
 }
 int StorageSnake::GetMaxScore(int def) { return GetInt(kMaxScore, def); }
 
-int StorageSnake::AddGameExp(int delta) {
-  int total = SaturatedSum(GetGameExp(0), delta, 0);
-  PutInt(kGameExp, total);
-  return total;
-}
+int StorageSnake::AddGameExp(int delta) { return AddInt(kGameExp, delta, 0); }
 // Experience is never below 0, even when the store says otherwise.
 int StorageSnake::GetGameExp(int def) { return std::max(0, GetInt(kGameExp, def)); }
 
@@ -107,10 +103,7 @@ int StorageSnake::AddBotLvl(FoodId bottle) {
                        " is not a bottle");
     return 0;
   }
-  int level = GetBotLvl(bottle, 0);
-  if (level < kBotLvlMax) ++level;
-  PutInt(key, level);
-  return level;
+  return AddInt(key, 1, 0, kBotLvlMax);
 }
 int StorageSnake::GetBotLvl(FoodId bottle, int def) {
   const std::string& key = BotLvlKey(bottle);

@@ -1,10 +1,12 @@
 // What every store promises, checked on both the memory store and the SQLite file: typed
 // values, defaults, deletes, nested scopes and rollback.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <memory>
 
+#include "StoreFiles.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "support/LogCapture.h"
@@ -45,6 +47,7 @@ TEST_P(StoreSemantics, AbsentKeysGiveTheCallersDefault) {
 }
 
 TEST_P(StoreSemantics, ReadingUnderAnotherTypeGivesTheDefault) {
+  LogCapture log;
   s().SetInt("i", 42);
   s().SetFloat("f", 0.2f);
   s().SetString("s", "12");
@@ -55,6 +58,8 @@ TEST_P(StoreSemantics, ReadingUnderAnotherTypeGivesTheDefault) {
   EXPECT_EQ(s().GetInt("f", -1), -1);
   EXPECT_EQ(s().GetInt("s", -1), -1);  // a string of digits is still a string
   EXPECT_EQ(s().GetString("s"), "12");
+  EXPECT_TRUE(log.Has(Log::Level::Error, {"store: i holds an int, not a float", "default"}));
+  EXPECT_TRUE(log.Has(Log::Level::Error, {"store: s holds a string, not an int", "default"}));
   // Writing under a new type replaces the old value and its type.
   s().SetString("i", "text");
   EXPECT_EQ(s().GetInt("i", -1), -1);
@@ -77,6 +82,26 @@ TEST_P(StoreSemantics, ValuesKeepTheirFullRange) {
   EXPECT_TRUE(s().HasKey("empty"));
   EXPECT_EQ(s().GetString("empty", "default"), "");
   EXPECT_EQ(s().GetString(""), "empty key");
+}
+
+TEST_P(StoreSemantics, AddIntClampsTheStoredValueAndTheSum) {
+  EXPECT_EQ(s().AddInt("Coin", 25), 25) << "absent counts as 0";
+  EXPECT_EQ(s().AddInt("Coin", -30), -5);
+  s().SetInt("Coin", INT32_MAX - 1);
+  EXPECT_EQ(s().AddInt("Coin", 10), INT32_MAX) << "saturates instead of wrapping";
+  s().SetInt("Level", 57);
+  EXPECT_EQ(s().AddInt("Level", 1, 0, 10), 10) << "an odd stored value is pulled into range first";
+  s().SetInt("Level", -4);
+  EXPECT_EQ(s().AddInt("Level", 1, 0, 10), 1);
+  s().SetString("Exp", "lots");
+  EXPECT_EQ(s().AddInt("Exp", 7, 0), 7) << "a value of another type counts as 0";
+  EXPECT_EQ(s().GetInt("Exp"), 7);
+  // Inside a scope the addition is part of it.
+  s().Begin();
+  EXPECT_EQ(s().AddInt("Coin", 1), INT32_MAX);
+  EXPECT_EQ(s().AddInt("Exp", 3, 0), 10);
+  s().Rollback();
+  EXPECT_EQ(s().GetInt("Exp"), 7);
 }
 
 TEST_P(StoreSemantics, DeleteKeyAndDeleteAll) {
@@ -203,6 +228,46 @@ TEST(SqliteStore, ValuesSurviveReopening) {
   EXPECT_EQ(s->GetInt("Coin"), 1234);
   EXPECT_EQ(s->GetFloat("MusicVol"), 0.2f);
   EXPECT_EQ(s->GetString("OwnNick"), "Viper");
+}
+
+// Rows the game never writes (a damaged or hand-edited file): a cell that does not hold
+// what its type column says reads as the caller's default, with a line naming the key.
+TEST(SqliteStore, ACellItsTypeCannotHoldReadsAsTheDefault) {
+  struct Row {
+    const char* key;
+    const char* type;
+    const char* value;
+  };
+  const Row rows[] = {
+      {"TextUnderInt", "1", "'12'"},       {"Beyond32Bits", "1", "5000000000"}, {"IntUnderFloat", "2", "3"},
+      {"BlobUnderString", "3", "x'00ff'"}, {"NullUnderString", "3", "NULL"},    {"UnknownType", "9", "1"},
+  };
+  TempDir dir;
+  SqliteStore::Open(dir.path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "store.sqlite").c_str(), &db), SQLITE_OK);
+  for (const Row& r : rows) {
+    const std::string sql =
+        std::string("INSERT INTO kv VALUES('") + r.key + "', " + r.type + ", " + r.value + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(db);
+
+  auto s = SqliteStore::Open(dir.path());
+  ASSERT_TRUE(s->persistent());
+  EXPECT_TRUE(store_files::MovedAside(dir.path()).empty()) << "a sound file with odd rows is kept";
+  for (const Row& r : rows) {
+    LogCapture log;
+    EXPECT_EQ(s->GetInt(r.key, -1), -1) << r.key;
+    EXPECT_EQ(s->GetFloat(r.key, -1.f), -1.f) << r.key;
+    EXPECT_EQ(s->GetString(r.key, "d"), "d") << r.key;
+    EXPECT_TRUE(
+        log.Has(Log::Level::Error, {std::string("store: ") + r.key + " holds no readable value", "default"}))
+        << r.key;
+    EXPECT_TRUE(s->HasKey(r.key));
+  }
+  s->SetInt("TextUnderInt", 3);  // a write replaces the odd row
+  EXPECT_EQ(s->GetInt("TextUnderInt"), 3);
 }
 
 }  // namespace

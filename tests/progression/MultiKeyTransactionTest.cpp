@@ -2,6 +2,8 @@
 // every Put still "flushes", but only the scope's commit reaches the file, so a purchase
 // (coins down, look granted) is on disk whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/store/SqliteStore.h"
 #include "progression/StorageSnake.h"
@@ -67,6 +69,27 @@ TEST_F(MultiKeyTransaction, MatchEndRecordsCommitTogether) {
   EXPECT_EQ(disk_->GetInt("MaxSurvival"), 75);
   EXPECT_EQ(disk_->GetInt("PlayTime"), 75);
   EXPECT_EQ(disk_->GetInt("PlayNum"), 1);
+}
+
+// Two processes on one file, each adding coins: every addition reads and writes under the
+// file's write lock, so none is lost between another's read and write.
+TEST(CoinAdditions, FromTwoProcessesAreAllCounted) {
+  testing_support::TempDir dir;
+  constexpr int kAdds = 300;
+  auto addCoins = [&] {
+    Prefs::Install(SqliteStore::Open(dir.path()));
+    for (int i = 0; i < kAdds; ++i) StorageSnake::AddCoin(1);
+    bool saved = Prefs::Store().persistent();
+    Prefs::Install(nullptr);
+    return saved;
+  };
+  pid_t other = fork();
+  if (other == 0) _exit(addCoins() ? 0 : 1);
+  EXPECT_TRUE(addCoins());
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(SqliteStore::Open(dir.path())->GetInt("Coin"), 2 * kAdds);
 }
 
 }  // namespace

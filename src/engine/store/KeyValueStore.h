@@ -2,8 +2,9 @@
 // The persistent key-value store of ints, floats and strings. Every write is durable when it
 // returns (one transaction per write), unless a Transaction scope is open, in which case the
 // scope's writes commit together or not at all. Reading a key under another type than it was
-// written gives the caller's default.
+// written gives the caller's default (and a log line naming the key).
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,11 @@ class KeyValueStore {
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
+  /// Adds delta to the integer under key as one step, so an addition made at the same time
+  /// elsewhere (another process on the file) is never lost: the stored integer (absent or of
+  /// another type: 0) kept within [lo, hi], plus delta, kept within [lo, hi]. Stores and
+  /// returns the result.
+  virtual int AddInt(const std::string& key, int delta, int lo = INT_MIN, int hi = INT_MAX) = 0;
   virtual bool HasKey(const std::string& key) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
@@ -45,6 +51,9 @@ class Prefs {
   static void SetInt(const std::string& k, int v) { Store().SetInt(k, v); }
   static void SetFloat(const std::string& k, float v) { Store().SetFloat(k, v); }
   static void SetString(const std::string& k, const std::string& v) { Store().SetString(k, v); }
+  static int AddInt(const std::string& k, int delta, int lo = INT_MIN, int hi = INT_MAX) {
+    return Store().AddInt(k, delta, lo, hi);
+  }
   static bool HasKey(const std::string& k) { return Store().HasKey(k); }
   static void DeleteKey(const std::string& k) { Store().DeleteKey(k); }
   static void Save() { Store().Flush(); }

@@ -7,14 +7,18 @@ namespace engine {
 template <class T>
 T MemoryStore::Get(const std::string& key, const T& def) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  const T* v = std::get_if<T>(&it->second);
-  return v ? *v : def;
+  return ValueAs(key, it == values_.end() ? nullptr : &it->second, def);
 }
 
 int MemoryStore::GetInt(const std::string& key, int def) { return Get(key, def); }
 float MemoryStore::GetFloat(const std::string& key, float def) { return Get(key, def); }
 std::string MemoryStore::GetString(const std::string& key, const std::string& def) { return Get(key, def); }
+
+int MemoryStore::AddInt(const std::string& key, int delta, int lo, int hi) {
+  const int value = AddClamped(GetInt(key, 0), delta, lo, hi);
+  SetInt(key, value);
+  return value;
+}
 
 void MemoryStore::Begin() { scopes_.push_back(values_); }
 

@@ -4,22 +4,19 @@
 
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/StoredValue.h"
 
 namespace engine {
 
 /// Typed values in an ordered map; Begin/Commit/Rollback nest like savepoints.
 class MemoryStore : public KeyValueStore {
  public:
-  /// One stored value; the alternative held is the type it was written under.
-  using Value = std::variant<int, float, std::string>;
-
   MemoryStore() = default;
-  /// Starts with these values (the read-only session over a file from a newer version).
-  explicit MemoryStore(std::map<std::string, Value> values) : values_(std::move(values)) {}
+  /// Starts with these values (the session over a file that is only read).
+  explicit MemoryStore(std::map<std::string, StoreValue> values) : values_(std::move(values)) {}
 
   int GetInt(const std::string& key, int def = 0) override;
   float GetFloat(const std::string& key, float def = 0) override;
@@ -27,6 +24,7 @@ class MemoryStore : public KeyValueStore {
   void SetInt(const std::string& key, int value) override { values_[key] = value; }
   void SetFloat(const std::string& key, float value) override { values_[key] = value; }
   void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  int AddInt(const std::string& key, int delta, int lo, int hi) override;
   bool HasKey(const std::string& key) override { return values_.count(key) != 0; }
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
@@ -40,9 +38,9 @@ class MemoryStore : public KeyValueStore {
   template <class T>
   T Get(const std::string& key, const T& def) const;
 
-  std::map<std::string, Value> values_;
+  std::map<std::string, StoreValue> values_;
   // The values as they were when each open scope began, innermost last.
-  std::vector<std::map<std::string, Value>> scopes_;
+  std::vector<std::map<std::string, StoreValue>> scopes_;
 };
 
 }  // namespace engine

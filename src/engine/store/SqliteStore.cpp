@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/StoredValue.h"
 
 namespace engine {
 
@@ -19,14 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The type column of a row: which Get reads it back.
-enum ValueType { kInt = 1, kFloat = 2, kString = 3 };
-
 // The calls a scope's journal records.
 enum CallKind { kBegin, kSet, kDelete, kClear, kCommit, kRollback };
 
 // The files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+static_assert(StoredCell::Integer == SQLITE_INTEGER && StoredCell::Real == SQLITE_FLOAT &&
+              StoredCell::Text == SQLITE_TEXT && StoredCell::Blob == SQLITE_BLOB &&
+              StoredCell::Null == SQLITE_NULL);
+
+using Values = std::map<std::string, StoreValue>;
 
 bool IsCorruption(int rc) {
   int primary = rc & 0xff;
@@ -35,10 +39,12 @@ bool IsCorruption(int rc) {
 
 // What trying the file gave.
 struct OpenResult {
-  enum Kind { Ok, Corrupt, Newer, Failed } kind = Failed;
+  enum Kind { Ok, Corrupt, Foreign, Newer, ReadOnly, Failed } kind = Failed;
   sqlite3* db = nullptr;
   std::string reason;
-  std::map<std::string, MemoryStore::Value> values;  // Newer: what the file holds
+  // Newer and ReadOnly: what the file holds. Corrupt: every row, when the table itself still
+  // reads from start to end (the damage lies elsewhere, in its index say).
+  std::optional<Values> values;
 };
 
 std::string LocalStamp() {
@@ -78,48 +84,71 @@ bool ExecOn(sqlite3* db, const char* sql, std::string& error) {
   return rc == SQLITE_OK;
 }
 
-// Every row the connection sees (its own open scope included) that this build can read.
-std::optional<std::map<std::string, MemoryStore::Value>> Rows(sqlite3* db) {
+// Column i of the current row, as the value readers take it.
+StoredCell Cell(sqlite3_stmt* st, int i) {
+  StoredCell c;
+  c.storage = sqlite3_column_type(st, i);
+  switch (c.storage) {
+    case SQLITE_INTEGER:
+      c.integer = sqlite3_column_int64(st, i);
+      break;
+    case SQLITE_FLOAT:
+      c.real = sqlite3_column_double(st, i);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const void* p = c.storage == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, i))
+                                               : sqlite3_column_blob(st, i);
+      c.text = std::string_view(static_cast<const char*>(p), p ? size_t(sqlite3_column_bytes(st, i)) : 0);
+      break;
+    }
+    default:
+      break;
+  }
+  return c;
+}
+
+// Every row the connection sees (its own open scope included) that this build can read;
+// nullopt when the table cannot be read to its end. A key stored twice (a damaged index lets
+// that happen) keeps its later row.
+std::optional<Values> Rows(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv ORDER BY rowid", -1, &st, nullptr) != SQLITE_OK)
     return std::nullopt;
-  std::map<std::string, MemoryStore::Value> values;
+  Values values;
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const unsigned char* k = sqlite3_column_text(st, 0);
     if (!k) continue;
-    std::string key(reinterpret_cast<const char*>(k), sqlite3_column_bytes(st, 0));
-    switch (sqlite3_column_int(st, 1)) {
-      case kInt:
-        values[key] = sqlite3_column_int(st, 2);
-        break;
-      case kFloat:
-        values[key] = static_cast<float>(sqlite3_column_double(st, 2));
-        break;
-      case kString: {
-        const unsigned char* t = sqlite3_column_text(st, 2);
-        values[key] =
-            t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 2)) : std::string();
-        break;
-      }
-      default:
-        break;  // a type this build does not know
-    }
+    std::string key(reinterpret_cast<const char*>(k), size_t(sqlite3_column_bytes(st, 0)));
+    if (auto v = DecodeStored(sqlite3_column_int64(st, 1), Cell(st, 2))) values[key] = std::move(*v);
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return std::nullopt;
   return values;
 }
 
-// Everything a file of a newer layout holds that this build can still make sense of, through
-// a read-only connection: it sees what the journal holds but never writes the file back.
-std::map<std::string, MemoryStore::Value> ReadAll(const std::string& path) {
-  sqlite3* db = nullptr;
-  std::optional<std::map<std::string, MemoryStore::Value>> values;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) values = Rows(db);
-  if (!values) Log::Error(std::string("store: cannot read the newer store's values: ") + sqlite3_errmsg(db));
-  sqlite3_close_v2(db);
-  return values ? std::move(*values) : std::map<std::string, MemoryStore::Value>();
+// Whether a sound file of this layout version is one of this game's stores: version 0 is a
+// file made but never set up, so it has no tables; version 1 has the one table kv with its
+// columns. Anything else is another program's database; why says what was found.
+bool IsOurs(sqlite3* db, int version, std::string& why) {
+  sqlite3_stmt* st = nullptr;
+  std::string tables;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", -1, &st,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      tables += (tables.empty() ? "" : ", ") + std::string(t ? reinterpret_cast<const char*>(t) : "");
+    }
+  }
+  sqlite3_finalize(st);
+  const std::string expected = version == 0 ? "" : "kv";
+  bool columns = version == 0 ||
+                 sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &st, nullptr) == SQLITE_OK;
+  if (version != 0) sqlite3_finalize(st);
+  if (tables == expected && columns) return true;
+  why = "layout version " + std::to_string(version) + " with the tables [" + tables + "]";
+  return false;
 }
 
 // A file: URI for path; everything but unreserved characters and '/' is percent-escaped.
@@ -138,15 +167,24 @@ std::string FileUri(const std::string& path, const char* query) {
   return uri + "?" + query;
 }
 
-// Opens path as in TryOpen. With inspectOnly the file is opened immutable: nothing beside it
-// is read, created or deleted, so a damaged file and its journal are found as they were.
-OpenResult TryOpen(const std::string& path, bool inspectOnly = false) {
+// Opens path, lets SQLite recover it as every normal open does (replaying what a cut-short
+// checkpoint left in the write-ahead journal, rolling back a hot rollback journal), checks
+// it, and sets up a new file. readOnly opens it only to read it.
+OpenResult TryOpen(const std::string& path, bool readOnly) {
   OpenResult r;
   sqlite3* db = nullptr;
-  int rc = inspectOnly
-               ? sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-               : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc;
+  std::error_code ec;
+  if (!readOnly) {
+    rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  } else if (fs::exists(path + "-wal", ec)) {
+    rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  } else {
+    // Without a journal beside it the file alone is the whole store; opened immutable, it is
+    // read without the journal index that SQLite cannot make in a folder it cannot write.
+    rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                         nullptr);
+  }
   auto fail = [&](OpenResult::Kind kind, std::string reason) {
     sqlite3_close_v2(db);
     r.kind = kind;
@@ -156,25 +194,39 @@ OpenResult TryOpen(const std::string& path, bool inspectOnly = false) {
   if (rc != SQLITE_OK) return fail(OpenResult::Failed, sqlite3_errstr(rc));
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
+  // A file that is refused is left as it was, its write-ahead journal beside it: closing does
+  // not copy the journal into it, nor delete the journal.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // The first read of the file tells a database from anything else.
+  // The checks read one snapshot, so another process setting up the same new file cannot
+  // show them its version before and its table after. The first read tells a database
+  // from anything else, and recovers it.
+  std::string error;
+  if (!ExecOn(db, "BEGIN", error)) return fail(OpenResult::Failed, error);
   std::optional<std::string> version = PragmaText(db, "PRAGMA user_version", rc);
   if (!version) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
   std::optional<std::string> check = PragmaText(db, "PRAGMA integrity_check(1)", rc);
-  if (!check) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
-  if (*check != "ok") return fail(OpenResult::Corrupt, "integrity check: " + *check);
+  if (!check || *check != "ok") {
+    if (check || IsCorruption(rc)) {
+      r.values = Rows(db);
+      return fail(OpenResult::Corrupt, check ? "integrity check: " + *check : sqlite3_errmsg(db));
+    }
+    return fail(OpenResult::Failed, sqlite3_errmsg(db));
+  }
 
   int fileVersion = std::atoi(version->c_str());
   if (fileVersion > SqliteStore::kSchemaVersion) {
-    sqlite3_close_v2(db);
-    db = nullptr;
-    r.values = ReadAll(path);
+    r.values = Rows(db);
     return fail(OpenResult::Newer, "schema version " + *version);
   }
-  if (inspectOnly) return fail(OpenResult::Ok, "");
-  if (sqlite3_db_readonly(db, "main") == 1) return fail(OpenResult::Failed, "file is read-only");
+  std::string why;
+  if (!IsOurs(db, fileVersion, why)) return fail(OpenResult::Foreign, why);
+  if (readOnly || sqlite3_db_readonly(db, "main") == 1) {
+    r.values = Rows(db);
+    return fail(OpenResult::ReadOnly, "the file is read-only");
+  }
+  if (!ExecOn(db, "COMMIT", error)) return fail(OpenResult::Failed, error);
 
-  std::string error;
   std::optional<std::string> mode = PragmaText(db, "PRAGMA journal_mode=WAL", rc);
   if (!mode) return fail(OpenResult::Failed, sqlite3_errmsg(db));
   if (*mode != "wal") Log::Warn("store: WAL journal not available here (journal mode " + *mode + ")");
@@ -192,21 +244,22 @@ OpenResult TryOpen(const std::string& path, bool inspectOnly = false) {
       return fail(OpenResult::Failed, error);
     }
   }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   r.kind = OpenResult::Ok;
   r.db = db;
   return r;
 }
 
-// Renames the database and its side files to store.sqlite.corrupt-YYYYMMDD-HHMMSS(-wal..);
+// Renames the database and its side files to store.sqlite.<label>-YYYYMMDD-HHMMSS(-wal..);
 // the returned name, or empty when the rename failed (the file is then left alone).
-std::string MoveAside(const std::string& path) {
-  std::string base = path + ".corrupt-" + LocalStamp();
+std::string MoveAside(const std::string& path, const std::string& label) {
+  std::string base = path + "." + label + "-" + LocalStamp();
   std::string target = base;
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
   fs::rename(path, target, ec);
   if (ec) {
-    Log::Error("store: cannot move the corrupt " + path + " aside: " + ec.message());
+    Log::Error("store: cannot move " + path + " aside: " + ec.message());
     return "";
   }
   for (const char* side : kSideFiles) {
@@ -215,9 +268,38 @@ std::string MoveAside(const std::string& path) {
   return target;
 }
 
-std::unique_ptr<KeyValueStore> MemorySession(const std::string& why) {
+// Removes an empty file that a failed open made where there was none (a full disk), and its
+// side files, so the next start does not find a store that never held anything.
+void RemoveEmptyFile(const std::string& path) {
+  std::error_code ec;
+  if (fs::file_size(path, ec) != 0 || ec) return;
+  fs::remove(path, ec);
+  for (const char* side : kSideFiles) fs::remove(path + side, ec);
+}
+
+void Put(KeyValueStore& store, const std::string& key, const StoreValue& value) {
+  if (const int* i = std::get_if<int>(&value))
+    store.SetInt(key, *i);
+  else if (const float* f = std::get_if<float>(&value))
+    store.SetFloat(key, *f);
+  else
+    store.SetString(key, std::get<std::string>(value));
+}
+
+std::unique_ptr<KeyValueStore> MemorySession(const std::string& why, Values values = {}) {
   Log::Error("store: " + why + "; progress is kept in memory for this session only");
-  return std::make_unique<MemoryStore>();
+  return std::make_unique<MemoryStore>(std::move(values));
+}
+
+// A data directory the game cannot write: the saved progress is shown if the file reads.
+std::unique_ptr<KeyValueStore> ReadOnlySession(const std::string& dir, const std::string& path) {
+  const std::string why = "the data directory " + dir + " is not writable";
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return MemorySession(why);
+  OpenResult r = TryOpen(path, true);
+  if ((r.kind == OpenResult::ReadOnly || r.kind == OpenResult::Newer) && r.values)
+    return MemorySession(why + "; the saved progress in " + path + " is read", std::move(*r.values));
+  return MemorySession(why + " and " + path + " cannot be read (" + r.reason + ")");
 }
 
 }  // namespace
@@ -235,35 +317,40 @@ struct SqliteStore::Statements {
 std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return MemorySession("the data directory " + dir + " is missing");
-  if (access(dir.c_str(), W_OK) != 0) return MemorySession("the data directory " + dir + " is not writable");
-
   std::string path = dir + "/" + kFileName;
-  // Look at an existing file before anything touches its journal; then open it for real,
-  // which also checks what the journal adds.
-  std::error_code sizeEc;
-  bool existing = fs::file_size(path, sizeEc) > 0 && !sizeEc;
-  OpenResult r;
-  r.kind = OpenResult::Ok;
-  if (existing) r = TryOpen(path, true);
-  if (r.kind == OpenResult::Ok) r = TryOpen(path);
-  if (r.kind == OpenResult::Corrupt) {
-    std::string aside = MoveAside(path);
-    if (aside.empty()) return MemorySession(path + " is corrupt (" + r.reason + ")");
-    Log::Error("store: " + path + " is corrupt (" + r.reason + "); moved aside to " + aside +
-               " and starting a fresh store");
-    r = TryOpen(path);
+  if (access(dir.c_str(), W_OK) != 0) return ReadOnlySession(dir, path);
+
+  bool existed = fs::exists(path, ec);
+  OpenResult r = TryOpen(path, false);
+  std::optional<Values> kept;
+  if (r.kind == OpenResult::Corrupt || r.kind == OpenResult::Foreign) {
+    const bool corrupt = r.kind == OpenResult::Corrupt;
+    const std::string what =
+        path + (corrupt ? " is corrupt (" : " is not a store of this game (") + r.reason + ")";
+    if (corrupt) kept = std::move(r.values);
+    std::string aside = MoveAside(path, corrupt ? "corrupt" : "foreign");
+    if (aside.empty()) return MemorySession(what, kept.value_or(Values{}));
+    Log::Error("store: " + what + "; moved aside to " + aside + " and starting a fresh store" +
+               (kept ? " with the " + std::to_string(kept->size()) + " values that still read" : ""));
+    existed = false;
+    r = TryOpen(path, false);
   }
   if (r.kind == OpenResult::Newer) {
     Log::Error("store: " + path + " was written by a newer version of the game (" + r.reason +
                "); refused read-only rather than overwritten: its values are readable, changes "
                "are kept in memory for this session only");
-    return std::make_unique<MemoryStore>(std::move(r.values));
+    return std::make_unique<MemoryStore>(r.values.value_or(Values{}));
   }
-  if (r.kind != OpenResult::Ok) return MemorySession("cannot open " + path + " (" + r.reason + ")");
+  if (r.kind == OpenResult::ReadOnly)
+    return MemorySession(path + " is read-only; its saved progress is read", r.values.value_or(Values{}));
+  if (r.kind != OpenResult::Ok) {
+    if (!existed) RemoveEmptyFile(path);
+    return MemorySession("cannot open " + path + " (" + r.reason + ")", kept.value_or(Values{}));
+  }
 
   auto st = std::make_unique<Statements>();
   const std::pair<sqlite3_stmt**, const char*> sql[] = {
-      {&st->get, "SELECT value FROM kv WHERE key = ?1 AND type = ?2"},
+      {&st->get, "SELECT type, value FROM kv WHERE key = ?1"},
       {&st->put, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)"},
       {&st->has, "SELECT 1 FROM kv WHERE key = ?1"},
       {&st->del, "DELETE FROM kv WHERE key = ?1"},
@@ -273,10 +360,16 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
       std::string why = sqlite3_errmsg(r.db);
       st.reset();
       sqlite3_close_v2(r.db);
-      return MemorySession("cannot prepare the store's statements (" + why + ")");
+      return MemorySession("cannot prepare the store's statements (" + why + ")", kept.value_or(Values{}));
     }
   }
-  return std::unique_ptr<KeyValueStore>(new SqliteStore(r.db, std::move(st)));
+  std::unique_ptr<KeyValueStore> store(new SqliteStore(r.db, std::move(st)));
+  if (kept) {
+    store->Begin();
+    for (const auto& [key, value] : *kept) Put(*store, key, value);
+    store->Commit();
+  }
+  return store;
 }
 
 SqliteStore::SqliteStore(sqlite3* db, std::unique_ptr<Statements> st) : db_(db), st_(std::move(st)) {}
@@ -287,40 +380,39 @@ SqliteStore::~SqliteStore() {
   sqlite3_close_v2(db_);
 }
 
-bool SqliteStore::Find(const std::string& key, int type) {
+std::optional<StoreValue> SqliteStore::Lookup(const std::string& key) {
   sqlite3_stmt* s = st_->get;
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(s, 2, type);
+  std::optional<StoreValue> v;
   int rc = sqlite3_step(s);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+  if (rc == SQLITE_ROW) {
+    std::string why;
+    v = DecodeStored(sqlite3_column_int64(s, 0), Cell(s, 1), &why);
+    if (!v) Log::Error("store: " + key + " holds no readable value (" + why + "); reading the default");
+  } else if (rc != SQLITE_DONE) {
     Log::Error("store: reading " + key + " failed: " + sqlite3_errmsg(db_));
-  return rc == SQLITE_ROW;
+  }
+  sqlite3_reset(s);
+  return v;
+}
+
+template <class T>
+T SqliteStore::Get(const std::string& key, const T& def) {
+  std::optional<StoreValue> v = Lookup(key);
+  return ValueAs(key, v ? &*v : nullptr, def);
 }
 
 int SqliteStore::GetInt(const std::string& key, int def) {
-  if (session_) return session_->GetInt(key, def);
-  int v = Find(key, kInt) ? sqlite3_column_int(st_->get, 0) : def;
-  sqlite3_reset(st_->get);
-  return v;
+  return session_ ? session_->GetInt(key, def) : Get(key, def);
 }
 
 float SqliteStore::GetFloat(const std::string& key, float def) {
-  if (session_) return session_->GetFloat(key, def);
-  float v = Find(key, kFloat) ? float(sqlite3_column_double(st_->get, 0)) : def;
-  sqlite3_reset(st_->get);
-  return v;
+  return session_ ? session_->GetFloat(key, def) : Get(key, def);
 }
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& def) {
-  if (session_) return session_->GetString(key, def);
-  std::string v = def;
-  if (Find(key, kString)) {
-    const unsigned char* t = sqlite3_column_text(st_->get, 0);
-    v.assign(t ? reinterpret_cast<const char*>(t) : "", sqlite3_column_bytes(st_->get, 0));
-  }
-  sqlite3_reset(st_->get);
-  return v;
+  return session_ ? session_->GetString(key, def) : Get(key, def);
 }
 
 bool SqliteStore::Step(sqlite3_stmt* s, const std::string& what) {
@@ -333,7 +425,7 @@ bool SqliteStore::Step(sqlite3_stmt* s, const std::string& what) {
 
 void SqliteStore::SetInt(const std::string& key, int value) {
   if (!session_) {
-    sqlite3_stmt* s = BindPut(key, kInt);
+    sqlite3_stmt* s = BindPut(key, kStoredInt);
     sqlite3_bind_int(s, 3, value);
     if (Step(s, "writing " + key)) return Journal(kSet, key, value);
   }
@@ -342,7 +434,7 @@ void SqliteStore::SetInt(const std::string& key, int value) {
 
 void SqliteStore::SetFloat(const std::string& key, float value) {
   if (!session_) {
-    sqlite3_stmt* s = BindPut(key, kFloat);
+    sqlite3_stmt* s = BindPut(key, kStoredFloat);
     sqlite3_bind_double(s, 3, value);
     if (Step(s, "writing " + key)) return Journal(kSet, key, value);
   }
@@ -351,11 +443,21 @@ void SqliteStore::SetFloat(const std::string& key, float value) {
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
   if (!session_) {
-    sqlite3_stmt* s = BindPut(key, kString);
+    sqlite3_stmt* s = BindPut(key, kStoredString);
     sqlite3_bind_text(s, 3, value.data(), int(value.size()), SQLITE_STATIC);
     if (Step(s, "writing " + key)) return Journal(kSet, key, value);
   }
   session_->SetString(key, value);
+}
+
+int SqliteStore::AddInt(const std::string& key, int delta, int lo, int hi) {
+  // The outermost scope takes the file's write lock at Begin, so no other writer can come
+  // between the read and the write.
+  Begin();
+  const int value = AddClamped(GetInt(key, 0), delta, lo, hi);
+  SetInt(key, value);
+  Commit();
+  return value;
 }
 
 sqlite3_stmt* SqliteStore::BindPut(const std::string& key, int type) {
@@ -437,7 +539,7 @@ void SqliteStore::Rollback() {
   session_->Rollback();
 }
 
-void SqliteStore::Journal(int kind, const std::string& key, MemoryStore::Value value) {
+void SqliteStore::Journal(int kind, const std::string& key, StoreValue value) {
   if (depth_ > 0) journal_.push_back({kind, key, std::move(value)});
 }
 
@@ -448,7 +550,7 @@ void SqliteStore::Degrade(const std::string& why) {
     std::string ignored;
     ExecOn(db_, "ROLLBACK", ignored);
   }
-  session_ = std::make_unique<MemoryStore>(Rows(db_).value_or(std::map<std::string, MemoryStore::Value>{}));
+  session_ = std::make_unique<MemoryStore>(Rows(db_).value_or(Values{}));
   for (const Call& c : journal_) {
     switch (c.kind) {
       case kBegin:
@@ -467,12 +569,7 @@ void SqliteStore::Degrade(const std::string& why) {
         session_->DeleteAll();
         break;
       case kSet:
-        if (const int* i = std::get_if<int>(&c.value))
-          session_->SetInt(c.key, *i);
-        else if (const float* f = std::get_if<float>(&c.value))
-          session_->SetFloat(c.key, *f);
-        else
-          session_->SetString(c.key, std::get<std::string>(c.value));
+        Put(*session_, c.key, c.value);
         break;
     }
   }

@@ -1,14 +1,18 @@
 #pragma once
 // The store the program keeps on disk: one SQLite file, store.sqlite, in the data directory.
 // WAL journal with synchronous=FULL, one transaction per write, so a write is on disk when
-// the call returns and killing the process never loses it. Opening never fails: a corrupt
-// file is moved aside and a fresh store starts; a file written by a newer version of the
-// game is only read (writes stay in memory for the session); a directory that cannot be
-// written gives a memory session. A write that fails later (a full disk, another process
-// holding the file) moves the rest of the session to memory with what the game had seen.
-// Each case leaves a clear line in the log.
+// the call returns and killing the process never loses it. Opening never fails. The file is
+// opened as SQLite recovers it (a cut-short checkpoint is replayed from the write-ahead
+// journal, a hot rollback journal rolled back) and then checked; only a file that fails the
+// check is moved aside, and a fresh store starts with every row its table still reads. A
+// database of another program is moved aside too. A file written by a newer version of the
+// game, or one that cannot be written (nor its directory), is only read: its values show,
+// writes stay in memory for the session. A write that fails later (a full disk, another
+// process holding the file) moves the rest of the session to memory with what the game had
+// seen. Each case leaves a clear line in the log.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,8 @@ class SqliteStore : public KeyValueStore {
   void SetInt(const std::string& key, int value) override;
   void SetFloat(const std::string& key, float value) override;
   void SetString(const std::string& key, const std::string& value) override;
+  /// One transaction whose write lock is taken before the read.
+  int AddInt(const std::string& key, int delta, int lo, int hi) override;
   bool HasKey(const std::string& key) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
@@ -56,8 +62,11 @@ class SqliteStore : public KeyValueStore {
  private:
   struct Statements;
   SqliteStore(sqlite3* db, std::unique_ptr<Statements> st);
-  /// Runs the select statement for key; true when a row of that type was found.
-  bool Find(const std::string& key, int type);
+  /// The value stored under key; nullopt when there is none or its row cannot be read (said
+  /// in the log).
+  std::optional<StoreValue> Lookup(const std::string& key);
+  template <class T>
+  T Get(const std::string& key, const T& def);
   /// The insert statement with key and type bound; the caller binds the value.
   sqlite3_stmt* BindPut(const std::string& key, int type);
   /// Runs a write statement; false (and the session moved to memory) when it failed.
@@ -68,13 +77,13 @@ class SqliteStore : public KeyValueStore {
   /// scopes' calls replayed over them, so the game sees what it saw and scopes still nest.
   void Degrade(const std::string& why);
   /// Notes a call made inside an open scope, for Degrade.
-  void Journal(int kind, const std::string& key = "", MemoryStore::Value value = 0);
+  void Journal(int kind, const std::string& key = "", StoreValue value = 0);
 
   /// One call since the outermost Begin.
   struct Call {
     int kind;
     std::string key;
-    MemoryStore::Value value;
+    StoreValue value;
   };
 
   sqlite3* db_;
