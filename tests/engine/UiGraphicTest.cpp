@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
@@ -257,14 +259,17 @@ TEST_F(UiDraw, TextSitsOnWholePixelsAtItsAlignment) {
   rt->Place({0.5f, 0.5f}, {0.3f, 0.2f}, {301, 101});  // off the pixel grid on purpose
   auto* label = rt->gameObject()->AddComponent<Text>();
   label->fontSize = 20;
-  label->SetText("abc");  // 33 x 24 px on the headless renderer
+  label->SetText("abc");
+  // The rectangle spans 489.8 .. 790.8 px across and 309.4 .. 410.4 px down.
+  const Vec2i size = renderer.MeasureText("abc", 20, false);
+  const float w = float(size.x);
   struct Case {
     TextAnchor anchor;
     float x, y;  // expected top-left in pixels
   } cases[] = {
       {TextAnchor::UpperLeft, 490, 309},
-      {TextAnchor::MiddleCenter, 624, 348},
-      {TextAnchor::LowerRight, 758, 386},
+      {TextAnchor::MiddleCenter, std::round(640.3f - w / 2), 348},
+      {TextAnchor::LowerRight, std::round(790.8f - w), 386},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.anchor));
@@ -273,8 +278,8 @@ TEST_F(UiDraw, TextSitsOnWholePixelsAtItsAlignment) {
     Rect b = renderer.Bounds();
     EXPECT_FLOAT_EQ(b.x, c.x);
     EXPECT_FLOAT_EQ(b.y, c.y);
-    EXPECT_FLOAT_EQ(b.w, 33);
-    EXPECT_FLOAT_EQ(b.h, 24);
+    EXPECT_FLOAT_EQ(b.w, w);
+    EXPECT_FLOAT_EQ(b.h, float(size.y));
   }
 }
 

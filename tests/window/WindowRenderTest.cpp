@@ -6,9 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/assets/Atlas.h"
+#include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Scene.h"
 #include "engine/device/MainLoop.h"
@@ -100,10 +103,49 @@ TEST(Window, TextIsMeasuredAndRasterisedWithDejaVuSans) {
   r.DestroyTexture(t);
 }
 
+// Layout tests run headless and trust the headless measure to say what fits on screen: it
+// must agree with the window's rasteriser on every text the game ships, in every language.
+TEST(Window, HeadlessTextMeasureMatchesTheWindowsOnEveryShippedText) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
+  auto platform = SdlPlatform::Create();
+  ASSERT_NE(platform, nullptr);
+  Renderer& window = platform->renderer();
+  HeadlessRenderer headless;
+  std::vector<std::string> texts = {"",
+                                    " ",
+                                    "0",
+                                    "108080",
+                                    "21.Linux x86_64",
+                                    "AVA Wo",
+                                    "\xC3\x97"
+                                    "10"};
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(GLOWCOIL_SOURCE_DIR) + "/assets/lang")) {
+    std::ifstream in(entry.path());
+    nlohmann::json j = nlohmann::json::parse(in);
+    if (j.is_object() && j.contains("terms"))
+      for (const auto& [key, value] : j["terms"].items()) texts.push_back(value.get<std::string>());
+  }
+  ASSERT_GT(texts.size(), 500u);
+  int compared = 0, worst = 0;
+  std::string worstText;
+  for (const std::string& t : texts)
+    for (int px : {11, 14, 19, 24, 30, 40})
+      for (bool bold : {false, true}) {
+        Vec2i w = window.MeasureText(t, px, bold), h = headless.MeasureText(t, px, bold);
+        EXPECT_EQ(h.y, w.y) << t << " at " << px << (bold ? " bold" : "");
+        const int off = std::abs(h.x - w.x);
+        if (off > worst) worst = off, worstText = t + " at " + std::to_string(px) + (bold ? " bold" : "");
+        ++compared;
+      }
+  EXPECT_EQ(worst, 0) << "widest difference: " << worstText << " over " << compared << " texts";
+}
+
 TEST(Program, ScreenshotInAWindowWritesAPng) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
   testing_support::TempDir dir;
-  ASSERT_EQ(RunProgram("--test-scene --screenshot " + dir / "out.png" + " --at 1 --data-dir " + dir.path()), 0);
+  ASSERT_EQ(RunProgram("--test-scene --screenshot " + dir / "out.png" + " --at 1 --data-dir " + dir.path()),
+            0);
   Image img = LoadPng(dir / "out.png");
   ASSERT_FALSE(img.empty());
   EXPECT_EQ(img.w, 1280);

@@ -39,7 +39,9 @@ void HeadlessRenderer::DrawTriangles(TextureId, BlendMode, const Vertex*, int, c
 
 void HeadlessRenderer::SetClip(const Rect*) { ++clipChanges_; }
 
-Vec2i HeadlessRenderer::MeasureText(const std::string& utf8, int pixelSize, bool) {
+Vec2i HeadlessRenderer::MeasureText(const std::string& utf8, int pixelSize, bool bold) {
+  if (!fonts_) fonts_ = std::make_unique<FontMeasure>();
+  if (fonts_->ok()) return fonts_->Measure(utf8, pixelSize, bold);
   return {int(0.55f * float(pixelSize) * float(CodePoints(utf8)) + 0.5f),
           int(1.2f * float(pixelSize) + 0.5f)};
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The renderer of headless runs: it draws nothing, hands out texture ids, measures text
-// with a fixed approximation and counts what it was asked to draw.
+// with the window's font files (FontMeasure) and counts what it was asked to draw.
 
+#include <memory>
 #include <vector>
 
+#include "engine/backend/headless/FontMeasure.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,7 +23,8 @@ class HeadlessRenderer : public Renderer {
                      int indexCount) override;
   void SetClip(const Rect* pixels) override;
   void EndFrame() override { ++framesPresented_; }
-  /// Width 0.55 px per code point per pixel of size, height 1.2 px per pixel of size.
+  /// The size DejaVu Sans gives the text (the font opens on first use); without the font
+  /// files, 0.55 px per code point per pixel of size by 1.2 px per pixel of size.
   TextureId RenderText(const std::string& utf8, int pixelSize, bool bold, Vec2i* size) override;
   Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
   /// An image of the output size filled with the frame's clear colour.
@@ -43,6 +46,7 @@ class HeadlessRenderer : public Renderer {
   int framesPresented_ = 0;
   int clipChanges_ = 0;
   Color clear_ = Color::Black();
+  std::unique_ptr<FontMeasure> fonts_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextFonts.h"
 
 namespace engine {
 
@@ -100,7 +101,7 @@ TTF_Font* SdlRenderer::Font(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 1, 512);
   int key = pixelSize * 2 + (bold ? 1 : 0);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(bold ? kFontBold : kFontRegular, pixelSize);
+  TTF_Font* f = TTF_OpenFont(bold ? TextFonts::kBold : TextFonts::kRegular, pixelSize);
   if (!f && !fontWarned_) {
     fontWarned_ = true;
     Log::Error(std::string("cannot open the DejaVu Sans font: ") + TTF_GetError());

@@ -34,9 +34,6 @@ class SdlRenderer : public Renderer {
   Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
   bool ReadPixels(Image* out) override;
 
-  static constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
  private:
   /// The font of that size and weight, opened on first use; null (logged once) if missing.
   TTF_Font* Font(int pixelSize, bool bold);
