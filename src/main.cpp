@@ -120,8 +120,15 @@ const std::vector<Option>& Options() {
        [](Args& a, const char* v) { return ParseWindow(v, &a.window); }},
       {"--test-scene", nullptr, "show the engine's test scene instead of a match", nullptr,
        [](Args& a, const char*) { return a.testScene = true; }},
-      {"--stage", "VIEW", "stage a view at the match start: crowded (screenshots, benchmarks)", "crowded",
-       [](Args& a, const char* v) { return std::string(v) == "crowded" && (a.game.crowded = true); }},
+      {"--stage", "VIEW", "stage a view at the match start: crowded, revive or gameover (screenshots)",
+       "crowded, revive or gameover",
+       [](Args& a, const char* v) {
+         const std::string s = v;
+         a.game.crowded = s == "crowded";
+         a.game.defeat = s == "revive" || s == "gameover";
+         a.game.skipRevive = s == "gameover";
+         return a.game.crowded || a.game.defeat;
+       }},
       {"--autopilot", nullptr, "a bot steers the player's snake", nullptr,
        [](Args& a, const char*) { return a.match.autopilot = true; }},
       {"--stats", nullptr, "print a JSON summary of the headless matches", nullptr,

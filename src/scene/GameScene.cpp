@@ -6,6 +6,7 @@
 #include "app/MonoPools.h"
 #include "arena/SnakeItems.h"
 #include "arena/SnakeMap.h"
+#include "arena/SnakeObj.h"
 #include "bridge/KestrelBridge.h"
 #include "bridge/sim/KestrelDeviceSim.h"
 #include "engine/assets/Atlas.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "match/Autopilot.h"
 #include "match/BattleMask.h"
@@ -231,6 +231,16 @@ void GameScene::Start() {
     CrowdedView::Stage(*game);
     Invoke(CrowdedView::kDefeatDelay, [this] { CrowdedView::DefeatNearest(*game); });
   }
+  if (options.defeat) {
+    Invoke(0.5f, [this] {
+      if (game->character) game->character->BeDefeated();
+    });
+  }
+  if (options.skipRevive) {
+    Invoke(2.5f, [] {
+      if (GameReviveDlg::IsShowing()) GameReviveDlg::OnReviveSkip();
+    });
+  }
 }
 
 void GameScene::Update() {
@@ -240,13 +250,6 @@ void GameScene::Update() {
   fitW_ = w;
   fitH_ = h;
   const float aspect = float(w) / float(h);
-  if (scaler) {
-    scaler->referenceResolution = CanvasReference(aspect);
-    scaler->matchWidthOrHeight = CanvasMatch(aspect);
-  }
-  // Portrait: the top row is too narrow for the toast beside the leaderboard; it drops below.
-  if (hud->tipToast) hud->tipToast->transform().localPosition.y = aspect < 1 ? -330.f : -196.f;
-  if (hud->danger) hud->danger->transform().localPosition.y = aspect < 1 ? -420.f : -250.f;
   // The culling box is the drawn view at the default zoom, in world units.
   const float f = ViewFactor(aspect);
   game->heightHalf = SnakeCamera::kDefaultOrtho * f;
@@ -378,7 +381,6 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   gs->hud = hud;
   gs->rig = rig;
   gs->view = view;
-  gs->scaler = ui.scaler;
   gs->joystick = ui.joystick;
   gs->steer = steer;
   dialogs->scene = gs;

@@ -3,8 +3,8 @@
 // and the device SDK, the sound manager, the view pools with every template, the arena
 // resources, the arena (floor, walls, regions, view parents, battle zone, magnet aura,
 // shield badge), the camera rig, the match driver, the HUD and the minimal end-of-match
-// dialogs. The GameScene component then starts a match and keeps the layout fitted to
-// the window (16:9, 4:3, 21:9, portrait).
+// dialogs. The GameScene component then starts a match and keeps the view fitted to
+// the window (16:9, 4:3, 21:9, portrait); the HUD fits itself (HudFit).
 
 #include "arena/ArenaTypes.h"
 #include "engine/core/Component.h"
@@ -12,7 +12,6 @@
 
 namespace engine {
 class Camera;
-class CanvasScaler;
 class Scene;
 }  // namespace engine
 class SceneHud;
@@ -28,6 +27,11 @@ struct GameSceneOptions {
   /// Stage the crowded view right after the start (a long player snake, ten snakes close
   /// by, remains around): for screenshots and the render benchmark.
   bool crowded = false;
+  /// Defeat the player's snake right after the start, so the revive offer follows (for
+  /// screenshots of the dialogs); with `skipRevive` the offer is then declined, so the
+  /// game over shows.
+  bool defeat = false;
+  bool skipRevive = false;
   /// Quit the program when the player leaves the match (the window has no home screen yet).
   bool quitOnExit = true;
   /// A bot steers the player's snake (demonstrations, screenshots, window measurements).
@@ -41,7 +45,6 @@ class GameScene : public engine::Component {
   SceneHud* hud = nullptr;
   SnakeCamera* rig = nullptr;
   engine::Camera* view = nullptr;  ///< the drawn camera (follows the rig)
-  engine::CanvasScaler* scaler = nullptr;
   UIJoystick* joystick = nullptr;
   DesktopSteer* steer = nullptr;
 
@@ -51,7 +54,7 @@ class GameScene : public engine::Component {
   void OnDestroy() override;
   /// Wires the steering to the event system, then starts the match.
   void Start() override;
-  /// Keeps the UI scale, the culling box and the view fitted to the window.
+  /// Keeps the culling box fitted to the window.
   void Update() override;
   /// The drawn camera follows the rig; portrait windows see as much width as 3.6 units.
   void LateUpdate() override;
@@ -66,13 +69,6 @@ class GameScene : public engine::Component {
   /// How much more than the rig's view the drawn camera shows on a window of aspect
   /// `aspect` (width / height): 1 for landscape, 1 / aspect for portrait.
   static float ViewFactor(float aspect) { return aspect < 1 ? 1 / aspect : 1; }
-  /// The UI matches the reference width on screens taller than 1280 x 720, else its height.
-  static float CanvasMatch(float aspect) { return aspect < 1280.f / 720.f ? 0.f : 1.f; }
-  /// The UI's reference size: 1280 x 720, or 900 x 1600 on portrait screens, where the HUD's
-  /// top row then still fits side by side at a readable size.
-  static engine::Vec2 CanvasReference(float aspect) {
-    return aspect < 1 ? engine::Vec2{900, 1600} : engine::Vec2{1280, 720};
-  }
 
  private:
   static inline GameScene* ins_ = nullptr;

@@ -1,6 +1,10 @@
 #include "scene/HudLayout.h"
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -28,28 +32,51 @@ constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomRight{1, 0
 const Color kPanelTint{1, 1, 1, 0.82f};
 constexpr int kLeaderRows = 11;
 constexpr float kRowHeight = 27;
+constexpr float kBoardHeight = kRowHeight * float(kLeaderRows - 1) + 20;
+constexpr float kScoreColumn = 88;  ///< the leaderboard's score column, right of the names
 
-void BuildTopLeft(SceneObject* hud, SceneHud& h) {
-  ui::Button(hud, "BtnBack", kButtonBlue, "\xE2\x86\x90", kTopLeft, {56, -56}, {72, 72}, [] {
-    if (SnakeGame* g = SnakeGame::Ins()) g->OnBtnBack();
-  });
-  UiImage* panel = ui::Panel(hud, "ScorePanel", kPanel, kTopLeft, {108, -20}, {250, 72}, kPanelTint, {0, 1});
+/// Builds a piece at its landscape place and registers its portrait one.
+template <class T>
+T* Oriented(HudFit& fit, T* piece, HudSpot portrait) {
+  RectTransform* rt = piece->gameObject()->template GetComponent<RectTransform>();
+  fit.Add(rt, HudSpot{rt->anchorMin, rt->anchoredPosition(), rt->sizeDelta, rt->pivot}, portrait);
+  return piece;
+}
+
+void BuildTopLeft(SceneObject* hud, SceneHud& h, HudFit& fit) {
+  const float button = HudFit::kPortraitMinButton;
+  engine::Button* back =
+      Oriented(fit,
+               ui::Button(hud, "BtnBack", kButtonBlue, "\xE2\x86\x90", kTopLeft, {56, -56}, {72, 72},
+                          [] {
+                            if (SnakeGame* g = SnakeGame::Ins()) g->OnBtnBack();
+                          }),
+               {kTopLeft, {16 + button / 2, -16 - button / 2}, {button, button}});
+  // The arrow is the button's whole face; the phone's larger button keeps it readable.
+  back->gameObject()->Find("Label")->GetComponent<Text>()->fontSize = 40;
+  UiImage* panel =
+      Oriented(fit, ui::Panel(hud, "ScorePanel", kPanel, kTopLeft, {108, -20}, {250, 72}, kPanelTint, {0, 1}),
+               {kTopLeft, {128, -16}, {180, button}, {0, 1}});
   SceneObject* p = panel->gameObject();
   ui::Label(p, "ScoreCaption", "\xE2\x98\x85", 26, {0, 0.5f}, {14, 10}, {30, 36}, TextAnchor::MiddleLeft,
             {0, 0.5f})
       ->color = Color::Hex(0xFFD54F);
   h.score = ui::Label(p, "Score", "0", 30, {0, 0.5f}, {46, 10}, {190, 38}, TextAnchor::MiddleLeft, {0, 0.5f});
   h.score->bold = true;
-  Text* lenCap = ui::Label(p, "LengthCaption", "", 18, {0, 0.5f}, {16, -20}, {70, 24}, TextAnchor::MiddleLeft,
+  ui::StretchX(h.score->rectTransform(), 46, 12);
+  // The caption has room for the longest word for length; the number starts after it.
+  Text* lenCap = ui::Label(p, "LengthCaption", "", 18, {0, 0.5f}, {16, -20}, {84, 24}, TextAnchor::MiddleLeft,
                            {0, 0.5f});
   lenCap->SetTermKey("WordLength");
   lenCap->color = Color::Hex(0xB0BEC5);
   h.length =
-      ui::Label(p, "Length", "0", 18, {0, 0.5f}, {90, -20}, {150, 24}, TextAnchor::MiddleLeft, {0, 0.5f});
+      ui::Label(p, "Length", "0", 18, {0, 0.5f}, {106, -20}, {132, 24}, TextAnchor::MiddleLeft, {0, 0.5f});
   h.length->color = Color::Hex(0xB0BEC5);
+  ui::StretchX(h.length->rectTransform(), 106, 12);
 
-  UiImage* badge =
-      ui::Panel(hud, "Mul10", kButtonOrange, kTopLeft, {368, -20}, {72, 72}, Color::White(), {0, 1});
+  UiImage* badge = Oriented(
+      fit, ui::Panel(hud, "Mul10", kButtonOrange, kTopLeft, {368, -20}, {72, 72}, Color::White(), {0, 1}),
+      {kTopLeft, {16, -292}, {72, 72}, {0, 1}});
   ui::Label(badge->gameObject(), "Text",
             "\xC3\x97"
             "10",
@@ -59,15 +86,23 @@ void BuildTopLeft(SceneObject* hud, SceneHud& h) {
   h.mul10->SetActive(false);
 
   // The task panel: description, progress bar, time ring; a line for the outcome.
-  UiImage* taskBg = ui::Panel(hud, "Task", kPanel, kTopLeft, {20, -104}, {338, 86}, kPanelTint, {0, 1});
+  UiImage* taskBg =
+      Oriented(fit, ui::Panel(hud, "Task", kPanel, kTopLeft, {20, -104}, {338, 86}, kPanelTint, {0, 1}),
+               {kTopLeft, {16, -128}, {290, 86}, {0, 1}});
   SceneObject* t = taskBg->gameObject();
   auto* task = t->AddComponent<GameTask>();
   SceneObject* info = ui::Stretch(t, "Info")->gameObject();
   task->layInfo = info;
-  task->iDesc = ui::Label(info, "Desc", "", 17, {0, 1}, {14, -10}, {250, 40}, TextAnchor::UpperLeft, {0, 1});
+  // Description and bar span the panel up to the time ring.
+  task->iDesc = ui::Label(info, "Desc", "", 17, {0, 1}, {14, -8}, {250, 44}, TextAnchor::UpperLeft, {0, 1});
   task->iDesc->wrap = true;
-  ui::Panel(info, "BarBack", kPanelLight, {0, 0}, {14, 14}, {250, 14}, Color{1, 1, 1, 0.25f}, {0, 0});
+  ui::StretchX(task->iDesc->rectTransform(), 14, 74);
+  ui::StretchX(
+      ui::Panel(info, "BarBack", kPanelLight, {0, 0}, {14, 14}, {250, 14}, Color{1, 1, 1, 0.25f}, {0, 0})
+          ->rectTransform(),
+      14, 74);
   task->iProgress = ui::Image(info, "Bar", kBar, {0, 0}, {14, 14}, {250, 14}, Color::Hex(0x7BE495), {0, 0});
+  ui::StretchX(task->iProgress->rectTransform(), 14, 74);
   task->iProgress->type = UiImage::Type::Filled;
   task->iProgress->fillMethod = UiImage::FillMethod::Horizontal;
   ui::Image(info, "TimerBack", kBotRingBack, {1, 0.5f}, {-40, 6}, {52, 52});
@@ -79,21 +114,27 @@ void BuildTopLeft(SceneObject* hud, SceneHud& h) {
   Text* ok =
       ui::Label(t, "Success", "\xE2\x9C\x94", 40, kCentre, {0, 0}, {320, 60}, TextAnchor::MiddleCenter);
   ok->color = Color::Hex(0x7BE495);
+  ui::StretchX(ok->rectTransform(), 10, 10);
   task->laySuccess = ok->gameObject();
   Text* fail = ui::Label(t, "Fail", "\xE2\x9C\x98", 40, kCentre, {0, 0}, {320, 60}, TextAnchor::MiddleCenter);
   fail->color = Color::Hex(0xFF8A80);
+  ui::StretchX(fail->rectTransform(), 10, 10);
   task->layFail = fail->gameObject();
   h.task = task;
   t->SetActive(false);
 }
 
-void BuildTopCentre(SceneObject* hud, SceneHud& h) {
-  UiImage* clock = ui::Panel(hud, "Clock", kPanel, kTop, {0, -20}, {150, 54}, kPanelTint, {0.5f, 1});
+void BuildTopCentre(SceneObject* hud, SceneHud& h, HudFit& fit) {
+  UiImage* clock =
+      Oriented(fit, ui::Panel(hud, "Clock", kPanel, kTop, {0, -20}, {150, 54}, kPanelTint, {0.5f, 1}),
+               {kTopLeft, {16, -226}, {150, 54}, {0, 1}});
   h.clock = ui::Label(clock->gameObject(), "Text", "00:00", 30, kCentre, {0, 0}, {150, 54},
                       TextAnchor::MiddleCenter);
   h.clock->bold = true;
   h.clockPanel = clock->gameObject();
-  UiImage* kills = ui::Panel(hud, "Kills", kPanel, kTop, {0, -80}, {120, 44}, kPanelTint, {0.5f, 1});
+  UiImage* kills =
+      Oriented(fit, ui::Panel(hud, "Kills", kPanel, kTop, {0, -80}, {120, 44}, kPanelTint, {0.5f, 1}),
+               {kTopLeft, {176, -231}, {120, 44}, {0, 1}});
   ui::Label(kills->gameObject(), "Icon", "\xE2\x98\xA0", 24, {0, 0.5f}, {16, 0}, {30, 40},
             TextAnchor::MiddleLeft, {0, 0.5f})
       ->color = Color::Hex(0xFF8A80);
@@ -101,22 +142,26 @@ void BuildTopCentre(SceneObject* hud, SceneHud& h) {
                           TextAnchor::MiddleLeft, {0, 0.5f});
   h.killCount->bold = true;
   h.killPanel = kills->gameObject();
-  SceneObject* zone = ui::Rect(hud, "Zone", kTop, {0, -130}, {420, 60}, {0.5f, 1})->gameObject();
+  SceneObject* zone = Oriented(fit, ui::Rect(hud, "Zone", kTop, {0, -130}, {420, 60}, {0.5f, 1}),
+                               {kTop, {0, -320}, {420, 60}, {0.5f, 1}})
+                          ->gameObject();
   h.shrinkTip =
       ui::Label(zone, "ShrinkTip", "", 22, {0.5f, 1}, {0, 0}, {420, 28}, TextAnchor::MiddleCenter, {0.5f, 1});
   h.shrinkTip->color = Color::Hex(0xB8F35C);
   h.zonePanel = zone;
   h.toxinFlash = ui::Image(hud, "ToxinFlash", "", {0, 0}, {0, 0}, {0, 0}, Color::Hex(0xFF1744, 0.3f), {0, 0});
   h.toxinFlash->rectTransform()->StretchToParent();
-  Text* danger =
-      ui::Label(hud, "Danger", "\xE2\x9A\xA0", 64, kTop, {0, -250}, {100, 80}, TextAnchor::MiddleCenter);
+  Text* danger = Oriented(
+      fit, ui::Label(hud, "Danger", "\xE2\x9A\xA0", 64, kTop, {0, -250}, {100, 80}, TextAnchor::MiddleCenter),
+      {kTop, {0, -480}, {100, 80}});
   danger->color = Color::Hex(0xFF5252);
   h.danger = danger->gameObject();
   h.toxinFlash->gameObject()->SetActive(false);
   h.danger->SetActive(false);
 
-  UiImage* toast =
-      ui::Panel(hud, "TipToast", kPanel, kTop, {0, -196}, {520, 60}, Color{1, 1, 1, 0.9f}, {0.5f, 1});
+  UiImage* toast = Oriented(
+      fit, ui::Panel(hud, "TipToast", kPanel, kTop, {0, -196}, {520, 60}, Color{1, 1, 1, 0.9f}, {0.5f, 1}),
+      {kTop, {0, -390}, {520, 60}, {0.5f, 1}});
   auto* tip = toast->gameObject()->AddComponent<TipToast>();
   tip->icon = ui::Image(toast->gameObject(), "Icon", "", {0, 0.5f}, {36, 0}, {44, 44});
   tip->icon->preserveAspect = true;
@@ -126,18 +171,21 @@ void BuildTopCentre(SceneObject* hud, SceneHud& h) {
   h.tipToast = tip;
 }
 
-void BuildTopRight(SceneObject* hud, SceneHud& h, SceneObject* zone) {
-  const float height = kRowHeight * float(kLeaderRows - 1) + 20;
-  UiImage* board =
-      ui::Panel(hud, "TopPlayers", kPanel, kTopRight, {-20, -20}, {290, height}, kPanelTint, {1, 1});
+void BuildTopRight(SceneObject* hud, SceneHud& h, SceneObject* zone, HudFit& fit) {
+  UiImage* board = Oriented(
+      fit,
+      ui::Panel(hud, "TopPlayers", kPanel, kTopRight, {-20, -20}, {310, kBoardHeight}, kPanelTint, {1, 1}),
+      {kTopRight, {-16, -16}, {304, kBoardHeight}, {1, 1}});
   auto* top = board->gameObject()->AddComponent<SnakeTopPlayers>();
   for (int r = 0; r < kLeaderRows; ++r) {
-    // The last row is the battle row, below the panel's visible rows.
+    // The last row is the battle row, below the panel's visible rows. Each row's name
+    // spans the panel up to the score column, and its score sits in that column.
     Text* row =
         ui::Label(board->gameObject(), "Row" + std::to_string(r), "", 19, {0, 1},
                   {14, -10 - kRowHeight * float(r)}, {190, kRowHeight}, TextAnchor::MiddleLeft, {0, 1});
-    Text* s = ui::Label(row->gameObject(), "Score", "", 19, {1, 0.5f}, {76, 0}, {90, kRowHeight},
-                        TextAnchor::MiddleRight, {1, 0.5f});
+    ui::StretchX(row->rectTransform(), 14, 14 + kScoreColumn + 6);
+    Text* s = ui::Label(row->gameObject(), "Score", "", 19, {1, 0.5f}, {6, 0}, {kScoreColumn, kRowHeight},
+                        TextAnchor::MiddleRight, {0, 0.5f});
     s->bold = true;
     top->rank.push_back(row);
   }
@@ -197,7 +245,9 @@ UIJoystick* BuildJoystick(SceneObject* hud) {
 HudRefs BuildHud(Scene& scene) {
   HudRefs out;
   Canvas* canvas = Canvas::Create(scene, "Canvas", 0);
-  out.scaler = canvas->gameObject()->GetComponent<CanvasScaler>();
+  out.fit = canvas->gameObject()->AddComponent<HudFit>();
+  HudFit& fit = *out.fit;
+  fit.scalers.push_back(canvas->gameObject()->GetComponent<CanvasScaler>());
   RectTransform* root = ui::Stretch(canvas->gameObject(), "Hud");
   SceneObject* hudObj = root->gameObject();
   // The joystick first: everything else draws over it.
@@ -205,16 +255,50 @@ HudRefs BuildHud(Scene& scene) {
   auto* hud = hudObj->AddComponent<SceneHud>();
   RectTransform* fly = ui::Rect(hudObj, "FlyScore", kCentre, {0, 0}, {10, 10});
   hud->flyScore = fly->gameObject()->AddComponent<SnakeGameUiFlyScore>();
-  BuildTopLeft(hudObj, *hud);
-  BuildTopCentre(hudObj, *hud);
-  BuildTopRight(hudObj, *hud, hud->zonePanel);
+  BuildTopLeft(hudObj, *hud, fit);
+  BuildTopCentre(hudObj, *hud, fit);
+  BuildTopRight(hudObj, *hud, hud->zonePanel, fit);
   out.miniMap = BuildMiniMap(hudObj, *hud);
-  hud->bottles = ui::Rect(hudObj, "Bottles", kBottom, {0, 84}, {10, 10})->gameObject();
+  // Portrait: the ring row rises over the mini-map, which it would cross on a narrow screen.
+  hud->bottles =
+      Oriented(fit, ui::Rect(hudObj, "Bottles", kBottom, {0, 84}, {10, 10}), {kBottom, {0, 276}, {10, 10}})
+          ->gameObject();
   hud->topPlayers->onTopTen = [hud] { hud->TipTop10(); };
   out.hud = hud;
 
   Canvas* dlg = Canvas::Create(scene, "Dialogs", 10);
+  fit.scalers.push_back(dlg->gameObject()->GetComponent<CanvasScaler>());
   out.dialogs = dlg->gameObject()->AddComponent<MatchDialogs>();
-  out.dialogs->Build();
+  out.dialogs->Build(fit);
+  fit.Fit(Screen::size());
   return out;
+}
+
+Vec2 HudFit::Reference(Vec2i screen) { return IsPortrait(screen) ? kPortraitReference : kLandscapeReference; }
+
+float HudFit::Match(Vec2i screen) {
+  const Vec2 ref = Reference(screen);
+  return screen.y > 0 && float(screen.x) / float(screen.y) < ref.x / ref.y ? 0.f : 1.f;
+}
+
+void HudFit::Add(RectTransform* piece, HudSpot landscape, HudSpot portrait) {
+  pieces_.push_back({piece, landscape, portrait});
+}
+
+void HudFit::Fit(Vec2i screen) {
+  fitFor_ = screen;
+  for (CanvasScaler* s : scalers) {
+    s->referenceResolution = Reference(screen);
+    s->matchWidthOrHeight = Match(screen);
+  }
+  const bool portrait = IsPortrait(screen);
+  for (const Piece& p : pieces_) {
+    const HudSpot& at = portrait ? p.portrait : p.landscape;
+    p.rt->Place(at.anchor, at.pos, at.size, at.pivot);
+  }
+}
+
+void HudFit::Update() {
+  const Vec2i screen = Screen::size();
+  if (screen.x > 0 && screen.y > 0 && screen != fitFor_) Fit(screen);
 }

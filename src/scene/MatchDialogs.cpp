@@ -11,6 +11,7 @@
 #include "progression/GameOverDlg.h"
 #include "progression/GameReviveDlg.h"
 #include "scene/GameScene.h"
+#include "scene/HudLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
 
@@ -19,52 +20,75 @@ namespace ui = UiBuild;
 
 namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
+/// Landscape: two buttons side by side.
+constexpr Vec2 kRowButton{220, 72};
+constexpr float kButtonX = 125;
+/// Portrait: full-width buttons, one above the other.
+constexpr Vec2 kTallButton{440, HudFit::kPortraitMinButton};
+constexpr float kPortraitWidth = 600;
 
-/// A dimmed screen that takes every tap, with a panel and its title.
-SceneObject* Sheet(SceneObject* parent, const char* name, const char* titleTerm, Vec2 size) {
+/// A dimmed screen that takes every tap, with a panel of `size` (portrait: `tallSize`) and
+/// its title across the top.
+SceneObject* Sheet(HudFit& fit, SceneObject* parent, const char* name, const char* titleTerm, Vec2 size,
+                   Vec2 tallSize) {
   UiImage* dim = ui::Image(parent, name, "", {0, 0}, {0, 0}, {0, 0}, Color{0, 0, 0, 0.55f});
   dim->rectTransform()->StretchToParent();
   dim->raycastTarget = true;
   UiImage* panel = ui::Panel(dim->gameObject(), "Panel", kPanel, kCentre, {0, 0}, size);
+  fit.Add(panel->rectTransform(), {kCentre, {0, 0}, size}, {kCentre, {0, 0}, tallSize});
   Text* title = ui::Label(panel->gameObject(), "Title", "", 40, {0.5f, 1}, {0, -48}, {size.x - 40, 60},
                           TextAnchor::MiddleCenter);
+  ui::StretchX(title->rectTransform(), 20, 20);
   title->SetTermKey(titleTerm);
   title->bold = true;
   dim->gameObject()->SetActive(false);
   return panel->gameObject();
 }
 
-void TermButton(SceneObject* parent, const char* name, const char* sprite, const char* term, Vec2 pos,
-                std::function<void()> fn) {
-  engine::Button* b = ui::Button(parent, name, sprite, "", kCentre, pos, {220, 72}, std::move(fn));
+/// A button with a translated label: in landscape at `x` on the row `y`, in portrait in
+/// the column at `tallY`.
+void TermButton(HudFit& fit, SceneObject* parent, const char* name, const char* sprite, const char* term,
+                Vec2 pos, float tallY, std::function<void()> fn) {
+  engine::Button* b = ui::Button(parent, name, sprite, "", kCentre, pos, kRowButton, std::move(fn));
   b->gameObject()->Find("Label")->GetComponent<Text>()->SetTermKey(term);
+  fit.Add(b->gameObject()->GetComponent<RectTransform>(), {kCentre, pos, kRowButton},
+          {kCentre, {0, tallY}, kTallButton});
+}
+
+/// A text placed at `pos` in landscape and `tallPos` in portrait.
+Text* Body(HudFit& fit, SceneObject* parent, const char* name, float fontSize, Vec2 pos, Vec2 tallPos,
+           Vec2 size) {
+  Text* t = ui::Label(parent, name, "", fontSize, kCentre, pos, size, TextAnchor::MiddleCenter);
+  fit.Add(t->rectTransform(), {kCentre, pos, size}, {kCentre, tallPos, size});
+  return t;
 }
 }  // namespace
 
-void MatchDialogs::Build() {
+void MatchDialogs::Build(HudFit& fit) {
   SceneObject* root = gameObject();
-  SceneObject* p = Sheet(root, "Revive", "TitleRevive", {560, 300});
-  TermButton(p, "BtnVideo", kButton, "WordWatchVideo", {-125, -40}, [] { GameReviveDlg::OnBtnFree(); });
-  TermButton(p, "BtnSkip", kButtonBlue, "WordSkip", {125, -40}, [] { GameReviveDlg::OnReviveSkip(); });
+  SceneObject* p = Sheet(fit, root, "Revive", "TitleRevive", {560, 300}, {kPortraitWidth, 420});
+  TermButton(fit, p, "BtnVideo", kButton, "WordWatchVideo", {-kButtonX, -40}, 30,
+             [] { GameReviveDlg::OnBtnFree(); });
+  TermButton(fit, p, "BtnSkip", kButtonBlue, "WordSkip", {kButtonX, -40}, -100,
+             [] { GameReviveDlg::OnReviveSkip(); });
   revive = p->parent();
 
-  p = Sheet(root, "GameOver", "TitleGameOver", {560, 360});
-  result = ui::Label(p, "Result", "", 26, kCentre, {0, 20}, {500, 120}, TextAnchor::MiddleCenter);
-  TermButton(p, "BtnReplay", kButton, "WordReplay", {-125, -110}, [this] {
+  p = Sheet(fit, root, "GameOver", "TitleGameOver", {560, 360}, {kPortraitWidth, 560});
+  result = Body(fit, p, "Result", 26, {0, 20}, {0, 110}, {500, 120});
+  TermButton(fit, p, "BtnReplay", kButton, "WordReplay", {-kButtonX, -110}, -60, [this] {
     if (scene) scene->Play(SnakeData::Ins().mold);
   });
-  TermButton(p, "BtnExit", kButtonOrange, "WordExit", {125, -110}, [this] {
+  TermButton(fit, p, "BtnExit", kButtonOrange, "WordExit", {kButtonX, -110}, -180, [this] {
     if (scene) scene->Leave();
   });
   gameOver = p->parent();
 
-  p = Sheet(root, "ExitAsk", "TitleExit", {560, 320});
-  Text* ask = ui::Label(p, "Ask", "", 24, kCentre, {0, 10}, {500, 60}, TextAnchor::MiddleCenter);
-  ask->SetTermKey("TipExitAsk");
-  TermButton(p, "BtnLeave", kButtonOrange, "WordExit", {-125, -90}, [this] {
+  p = Sheet(fit, root, "ExitAsk", "TitleExit", {560, 320}, {kPortraitWidth, 520});
+  Body(fit, p, "Ask", 24, {0, 10}, {0, 110}, {500, 60})->SetTermKey("TipExitAsk");
+  TermButton(fit, p, "BtnLeave", kButtonOrange, "WordExit", {-kButtonX, -90}, -40, [this] {
     if (scene) scene->Leave();
   });
-  TermButton(p, "BtnStay", kButton, "WordCancel", {125, -90}, [] { ExitGameDlg::Hide(); });
+  TermButton(fit, p, "BtnStay", kButton, "WordCancel", {kButtonX, -90}, -160, [] { ExitGameDlg::Hide(); });
   exitAsk = p->parent();
 }
 

@@ -1,5 +1,7 @@
 #include "scene/UiBuild.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +23,15 @@ engine::RectTransform* Stretch(engine::SceneObject* parent, const std::string& n
   return rt;
 }
 
+void StretchX(engine::RectTransform* rt, float left, float right) {
+  const Vec2 pos = rt->anchoredPosition();
+  rt->anchorMin.x = 0;
+  rt->anchorMax.x = 1;
+  rt->pivot.x = 0;
+  rt->sizeDelta.x = -(left + right);
+  rt->SetAnchoredPosition({left, pos.y});
+}
+
 engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
                        Vec2 anchor, Vec2 pos, Vec2 size, engine::Color color, Vec2 pivot) {
   engine::RectTransform* rt = Rect(parent, name, anchor, pos, size, pivot);
@@ -38,6 +49,8 @@ engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, con
   return img;
 }
 
+float MinFontSize(float fontSize) { return std::min(fontSize, std::max(12.f, fontSize * 0.6f)); }
+
 engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text,
                     float fontSize, Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align, Vec2 pivot) {
   engine::RectTransform* rt = Rect(parent, name, anchor, pos, size, pivot);
@@ -45,6 +58,8 @@ engine::Text* Label(engine::SceneObject* parent, const std::string& name, const 
   t->SetText(text);
   t->fontSize = fontSize;
   t->alignment = align;
+  t->bestFit = true;
+  t->minFontSize = MinFontSize(fontSize);
   t->shadow = true;
   t->raycastTarget = false;
   return t;
@@ -57,8 +72,13 @@ engine::Button* Button(engine::SceneObject* parent, const std::string& name, con
   img->raycastTarget = true;
   auto* b = img->gameObject()->AddComponent<engine::Button>();
   b->AddListener(std::move(onClick));
+  // The rim of the button picture is no place for letters; the label follows the button
+  // when a layout resizes it.
   engine::Text* t = Label(img->gameObject(), "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0, 0}, size,
                           engine::TextAnchor::MiddleCenter);
+  engine::RectTransform* rt = t->rectTransform();
+  rt->StretchToParent();
+  rt->sizeDelta = {-size.y * 0.4f, -size.y * 0.2f};
   t->bold = true;
   return b;
 }

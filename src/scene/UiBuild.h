@@ -1,6 +1,8 @@
 #pragma once
 // Small builders for the scene's UI trees: a rectangle, a picture, a label, a button, each
-// placed by anchor, position, size and pivot as a scene editor would set them.
+// placed by anchor, position, size and pivot as a scene editor would set them. Every label
+// fits its rectangle in every language: it shrinks its font, down to `MinFontSize`, and
+// cuts what still does not fit with an ellipsis.
 
 #include <functional>
 #include <string>
@@ -23,6 +25,9 @@ engine::RectTransform* Rect(engine::SceneObject* parent, const std::string& name
                             Vec2 size, Vec2 pivot = {0.5f, 0.5f});
 /// A rectangle filling `parent`.
 engine::RectTransform* Stretch(engine::SceneObject* parent, const std::string& name);
+/// Makes `rt` span its parent's width less `left` and `right` units, keeping its vertical
+/// placement: it follows the parent when the parent is resized.
+void StretchX(engine::RectTransform* rt, float left, float right);
 /// A picture from the atlas (empty name: a plain rectangle); pointers pass through it.
 engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
                        Vec2 anchor, Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(),
@@ -31,11 +36,14 @@ engine::UiImage* Image(engine::SceneObject* parent, const std::string& name, con
 engine::UiImage* Panel(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
                        Vec2 anchor, Vec2 pos, Vec2 size, engine::Color color = engine::Color::White(),
                        Vec2 pivot = {0.5f, 0.5f});
-/// A label; pointers pass through it.
+/// The smallest size a label of `fontSize` shrinks to: six tenths, but never below 12
+/// units (readable on a phone) unless the label is smaller than that to begin with.
+float MinFontSize(float fontSize);
+/// A best-fit label; pointers pass through it.
 engine::Text* Label(engine::SceneObject* parent, const std::string& name, const std::string& text,
                     float fontSize, Vec2 anchor, Vec2 pos, Vec2 size, engine::TextAnchor align,
                     Vec2 pivot = {0.5f, 0.5f});
-/// A sliced button with a centred label and a click listener.
+/// A sliced button with a click listener and a centred label inset from its rim.
 engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
                        const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
                        std::function<void()> onClick);

@@ -300,13 +300,67 @@ TEST(UiText, BestFitShrinksToTheRectangle) {
   EXPECT_EQ(label->pixelSize().y, app.renderer().MeasureText("Hi", 30, false).y);
 }
 
+TEST(UiText, BestFitCutsWhatStillSpillsAtTheSmallestSizeWithAnEllipsis) {
+  struct Case {
+    const char* name;
+    const char* text;
+    Vec2 box;
+    bool wrap;
+    bool truncated;
+    int lines;
+  } cases[] = {
+      {"fits after shrinking", "Skip", {70, 40}, false, false, 1},
+      {"too long even at the minimum", "Wiederbeleben", {80, 40}, false, true, 1},
+      {"wrapped, fits in two lines", "eat the food", {120, 60}, true, false, 2},
+      {"wrapped, more lines than the height", "eat the glowing food every day", {120, 45}, true, true, 2},
+      {"one word wider than the wrap width", "Wiederbelebung", {80, 60}, true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestApp app;
+    Canvas* canvas = Canvas::Create(app.scene(), "Canvas");
+    RectTransform* rt = RectTransform::Create(canvas->gameObject(), "Label");
+    rt->Place({0.5f, 0.5f}, {0, 0}, c.box);
+    auto* label = rt->gameObject()->AddComponent<Text>();
+    label->fontSize = 30;
+    label->minFontSize = 18;
+    label->bestFit = true;
+    label->wrap = c.wrap;
+    label->SetText(c.text);
+    const int base = app.renderer().liveTextures();
+    app.Render();
+    EXPECT_EQ(label->truncated(), c.truncated);
+    EXPECT_EQ(app.renderer().liveTextures() - base, c.lines);
+    EXPECT_LE(label->pixelSize().x, int(c.box.x));
+    EXPECT_LE(label->pixelSize().y, int(c.box.y));
+    if (c.truncated) {
+      EXPECT_EQ(label->drawnPixelSize(), 18);
+    }
+    // The full text stays the label's text; a shorter one draws whole again.
+    EXPECT_EQ(label->text(), c.text);
+    label->SetText("Ok");
+    app.Render();
+    EXPECT_FALSE(label->truncated());
+    EXPECT_EQ(label->drawnPixelSize(), 30);
+  }
+}
+
+TEST(UiText, HeadlessMeasureHasTheFontsProportions) {
+  // The estimate it replaced gave every code point the same width.
+  HeadlessRenderer r;
+  EXPECT_LT(r.MeasureText("iiiiiiii", 20, false).x * 2, r.MeasureText("WWWWWWWW", 20, false).x);
+  EXPECT_GT(r.MeasureText("Score", 20, true).x, r.MeasureText("Score", 20, false).x);
+  EXPECT_EQ(r.MeasureText("", 20, false).x, 0);
+  EXPECT_GT(r.MeasureText("", 20, false).y, 20);
+}
+
 TEST(UiText, WrapBreaksAtSpacesToFitTheWidth) {
   TestApp app;
   Canvas* canvas = Canvas::Create(app.scene(), "Canvas");
   RectTransform* rt = RectTransform::Create(canvas->gameObject(), "Body");
   rt->Place({0.5f, 0.5f}, {0, 0}, {120, 200});
   auto* body = rt->gameObject()->AddComponent<Text>();
-  body->fontSize = 20;  // 11 px per code point on the headless renderer: 10 fit in 120
+  body->fontSize = 20;  // DejaVu Sans at 20 px: "eat the" and "glowing" fit 120, no more
   body->SetText("eat the glowing food");
   int base = app.renderer().liveTextures();
   app.Render();

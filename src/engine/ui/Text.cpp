@@ -21,6 +21,13 @@ void ForEachLine(const std::string& s, F&& fn) {
 }
 // A line with no glyphs still takes the height of a line of text.
 constexpr const char* kLineProbe = "Ag";
+constexpr const char* kEllipsis = "\xE2\x80\xA6";
+// Where the UTF-8 code point that ends before byte `end` begins.
+size_t PrevCodePoint(const std::string& s, size_t end) {
+  size_t i = end;
+  while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
+  return i > 0 ? i - 1 : 0;
+}
 }  // namespace
 
 Text::Text() {
@@ -108,12 +115,41 @@ Vec2i Text::MeasureBlock(Renderer& r, int px, int wrapPx) const {
   return block;
 }
 
-void Text::Rebuild(Renderer& r, int px, int wrapPx) {
+bool Text::Ellipsize(Renderer& r, int px, Vec2i clipPx, std::vector<std::string>& lines) const {
+  const int lineH = std::max(1, r.MeasureText(kLineProbe, px, bold).y);
+  const size_t keep = size_t(std::max(1, clipPx.y / lineH));
+  bool cut = false;
+  if (lines.size() > keep) {
+    lines.resize(keep);
+    cut = true;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string& line = lines[i];
+    const bool dropped = cut && i + 1 == lines.size();
+    if (!dropped && r.MeasureText(line, px, bold).x <= clipPx.x) continue;
+    size_t end = line.size();
+    while (end > 0) {
+      std::string candidate = line.substr(0, end);
+      while (!candidate.empty() && candidate.back() == ' ') candidate.pop_back();
+      candidate += kEllipsis;
+      if (r.MeasureText(candidate, px, bold).x <= clipPx.x) break;
+      end = PrevCodePoint(line, end);
+    }
+    line = line.substr(0, end);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    line += kEllipsis;
+    cut = true;
+  }
+  return cut;
+}
+
+void Text::Rebuild(Renderer& r, int px, int wrapPx, Vec2i clipPx) {
   FreeTextures();
   owner_ = &r;
   blockPx_ = {0, 0};
   std::vector<std::string> lines;
   BreakLines(r, px, wrapPx, lines);
+  truncated_ = clipPx.x > 0 && Ellipsize(r, px, clipPx, lines);
   for (const std::string& line : lines) {
     Line l;
     if (line.empty()) {
@@ -128,6 +164,7 @@ void Text::Rebuild(Renderer& r, int px, int wrapPx) {
   cachedText_ = text_;
   cachedPx_ = px;
   cachedWrapPx_ = wrapPx;
+  cachedClipPx_ = clipPx;
   cachedBold_ = bold;
   cached_ = true;
   caretMeasuredFor_ = -1;
@@ -141,12 +178,13 @@ int Text::FitPixelSize(Renderer& r, int px, const Rect& rect, float scale) {
   int minPx = std::max(1, Mathf::RoundToInt(minFontSize * scale));
   float maxW = rect.w * scale, maxH = rect.h * scale;
   int wrapPx = wrap ? std::max(1, Mathf::FloorToInt(maxW)) : 0;
-  int fit = px;
-  while (fit > minPx) {
-    Vec2i s = MeasureBlock(r, fit, wrapPx);
-    if (float(s.x) <= maxW && float(s.y) <= maxH) break;
-    --fit;
-  }
+  auto fits = [&](int size) {
+    Vec2i s = MeasureBlock(r, size, wrapPx);
+    return float(s.x) <= maxW && float(s.y) <= maxH;
+  };
+  int fit = std::max(px, 1);
+  while (fit > minPx && !fits(fit)) --fit;
+  fitClipPx_ = fits(fit) ? Vec2i{0, 0} : Vec2i{Mathf::FloorToInt(maxW), Mathf::FloorToInt(maxH)};
   fitForW_ = rect.w;
   fitForH_ = rect.h;
   fitRequested_ = px;
@@ -157,11 +195,15 @@ int Text::FitPixelSize(Renderer& r, int px, const Rect& rect, float scale) {
 void Text::Populate(UiDrawContext& ctx, const UiMatrix& m, const Rect& rect, Color c) {
   float scale = ctx.scale > 0 ? ctx.scale : 1;
   int px = std::max(1, Mathf::RoundToInt(fontSize * scale));
-  if (bestFit) px = FitPixelSize(ctx.renderer, px, rect, scale);
+  Vec2i clipPx{0, 0};
+  if (bestFit) {
+    px = FitPixelSize(ctx.renderer, px, rect, scale);
+    clipPx = fitClipPx_;
+  }
   int wrapPx = wrap ? std::max(1, Mathf::FloorToInt(rect.w * scale)) : 0;
   if (!cached_ || owner_ != &ctx.renderer || cachedPx_ != px || cachedBold_ != bold ||
-      cachedWrapPx_ != wrapPx || cachedText_ != text_)
-    Rebuild(ctx.renderer, px, wrapPx);
+      cachedWrapPx_ != wrapPx || cachedText_ != text_ || cachedClipPx_ != clipPx)
+    Rebuild(ctx.renderer, px, wrapPx, clipPx);
   if (c.a <= 0 || lines_.empty()) return;
 
   int col = int(alignment) % 3, row = int(alignment) / 3;

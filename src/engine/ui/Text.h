@@ -2,6 +2,8 @@
 // A UI label: UTF-8 text rasterised by the renderer into one texture per line, cached and
 // re-made only when the text, the pixel size or the weight changes (so a steady frame costs
 // no rasterising). Lines break at '\n', and at spaces to fit the width when `wrap` is on.
+// A best-fit label shrinks its font to fit its rectangle, down to a minimum, and past that
+// cuts what still spills over with an ellipsis, so no text ever runs out of its box.
 // A label with a term key re-translates itself
 // through the class-wide translator whenever the language changes.
 
@@ -48,7 +50,9 @@ class Text : public Graphic {
   Vec2 effectOffset{1.5f, -1.5f};
   /// Breaks lines at spaces so they fit the rectangle's width (a longer word overflows).
   bool wrap = false;
-  /// Shrinks the font (down to `minFontSize`) until the text fits the rectangle.
+  /// Shrinks the font (down to `minFontSize`) until the text fits the rectangle; what still
+  /// does not fit at the smallest size is cut short with an ellipsis ("…"): wrapped text
+  /// keeps the lines that fit the height, each line keeps what fits the width.
   bool bestFit = false;
   float minFontSize = 10;
 
@@ -79,16 +83,25 @@ class Text : public Graphic {
   int textureBuilds() const { return builds_; }
   /// The rasterised size in pixels of the whole block (0 before the first draw).
   Vec2i pixelSize() const { return blockPx_; }
+  /// The pixel size the text was last drawn at (0 before the first draw).
+  int drawnPixelSize() const { return cached_ ? cachedPx_ : 0; }
+  /// Whether the last draw cut the text short with an ellipsis.
+  bool truncated() const { return truncated_; }
 
  private:
   struct Line {
     TextureId tex = 0;
     Vec2i size;
   };
-  void Rebuild(Renderer& r, int px, int wrapPx);
+  void Rebuild(Renderer& r, int px, int wrapPx, Vec2i clipPx);
   /// Splits the text into the lines it shows at `px` (`wrapPx` 0: no wrapping).
   void BreakLines(Renderer& r, int px, int wrapPx, std::vector<std::string>& out) const;
+  /// Cuts `lines` to the box of `clipPx` pixels: the lines that fit its height, each ending
+  /// in an ellipsis where it is wider than the box or where lines were dropped after it.
+  bool Ellipsize(Renderer& r, int px, Vec2i clipPx, std::vector<std::string>& lines) const;
   void FreeTextures();
+  /// The largest pixel size from `px` down to the minimum at which the text fits `rect`;
+  /// sets `fitClipPx_` to the box in pixels when even the minimum does not fit.
   int FitPixelSize(Renderer& r, int px, const Rect& rect, float scale);
   Vec2i MeasureBlock(Renderer& r, int px, int wrapPx) const;
   void DrawCaret(UiDrawContext& ctx, const UiMatrix& m, float x, float top, Color c);
@@ -100,7 +113,9 @@ class Text : public Graphic {
   std::string cachedText_;
   int cachedPx_ = 0;
   int cachedWrapPx_ = 0;
+  Vec2i cachedClipPx_;  ///< the ellipsis box the lines were cut to ({0, 0}: none)
   bool cachedBold_ = false;
+  bool truncated_ = false;
   bool cached_ = false;
   Renderer* owner_ = nullptr;  ///< the renderer that holds the line textures
   Vec2i blockPx_;
@@ -111,6 +126,7 @@ class Text : public Graphic {
   // Best fit depends on the rectangle too; remember what the last fit was measured for.
   float fitForW_ = -1, fitForH_ = -1;
   int fitRequested_ = 0, fitResult_ = 0;
+  Vec2i fitClipPx_;
 
   static inline std::function<std::string(const std::string&)> translator_;
   static inline std::vector<Text*> all_;
