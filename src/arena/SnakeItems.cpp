@@ -111,18 +111,21 @@ bool SnakeItems::ReadTurn(std::string_view asset, std::string_view text, Turns& 
       if (rows[r].empty()) continue;
       const CsvField snakes = CsvRow(asset, r + 1, rows[r]).Cell(1, "snakes");
       std::vector<int> wave;
+      std::string missing;
       for (const CsvField& n : snakes.Parts(';', 1, kMaxWave)) {
         const int name = n.Int(0, kMaxName);
         // A wave naming a record that is not there would build nothing for it at every start.
         if (items.count(name) == 0) {
-          engine::Log::Error(engine::AssetError(asset, r + 1, n.field(),
-                                                "names AI record " + std::to_string(name) +
-                                                    ", which SnakeItems lacks; left out of the wave")
-                                 .what());
+          missing += (missing.empty() ? "" : ", ") + std::to_string(name);
           continue;
         }
         wave.push_back(name);
       }
+      if (!missing.empty())
+        engine::Log::Error(
+            engine::AssetError(asset, r + 1, snakes.field(),
+                               "names AI records that SnakeItems lacks (" + missing + "); they are left out")
+                .what());
       into.push_back(std::move(wave));
     }
   } catch (const engine::AssetError& e) {

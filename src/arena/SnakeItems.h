@@ -79,8 +79,8 @@ class SnakeItems {
   static bool ReadTurnTiming(std::string_view asset, std::string_view text);
   static bool ReadTurnBattle(std::string_view asset, std::string_view text);
   /// Appends one wave per data row (cell 1: names joined by ";", at most 64). Stops at a bad
-  /// row. The names must be records of `items` (read first): a name that is not is left out
-  /// of its wave with an error line naming the asset, the line and the place in the wave.
+  /// row. The names must be records of `items` (read first): names that are not are left out
+  /// of their wave with one error line naming the asset, the line and the missing names.
   static bool ReadTurn(std::string_view asset, std::string_view text, Turns& into);
   /// Splits at line ends (CR, LF or CR LF) into rows and rows at commas into cells; a row
   /// that is empty, only white space, or starts with a comma stays an empty slot. Row 0 is

@@ -76,14 +76,15 @@ std::vector<std::string> MatchContent::ReadNicks(std::string_view asset, std::st
       chars += (c & 0xC0) != 0x80;
       control = control || c < 0x20 || c == 0x7F;
     }
-    const char* why = control ? "holds a line break or another control character"
+    const char* why = control             ? "holds a line break or another control character"
                       : chars > kMaxChars ? "is longer than 24 characters"
                                           : nullptr;
     if (why || names.size() == kMaxNames) {
       if (!why) why = "is past the 5000 names a list may hold";
       if (reported++ < kMaxReported)
         engine::Log::Error(
-            engine::AssetError(asset, at, "name " + std::to_string(i + 1), std::string(why) + "; skipped").what());
+            engine::AssetError(asset, at, "name " + std::to_string(i + 1), std::string(why) + "; skipped")
+                .what());
       ++bad;
       continue;
     }

@@ -178,8 +178,9 @@ TEST_F(CsvReaders, DamagedWavesAreStoppedOrLeaveOutWhatIsNotThere) {
       {runaway, false, 0, "asset arena/Turns line 1001: more than 1000 lines"},
       {"label,snakes\nw1,1\nw2\n", false, 1, "line 3, field snakes: missing"},
       // The spawn waves name a record that is not there: said at load, where the line is known.
-      {"label,snakes\nw1,1;105;1\n", true, 1,
-       "asset arena/Turns line 2, field snakes[1]: names AI record 105, which SnakeItems lacks"},
+      {"label,snakes\nw1,1;105;1;7\n", true, 1,
+       "asset arena/Turns line 2, field snakes: names AI records that SnakeItems lacks (105, 7); they are "
+       "left out"},
   };
   for (const auto& c : cases) {
     errors.clear();

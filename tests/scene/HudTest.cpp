@@ -446,3 +446,14 @@ TEST_F(HudTest, TheBackKeyAsksThenLeavesTheMatch) {
 }
 
 }  // namespace
+
+// The scene hands the match driver the shipped AI adjustment records; every match starts on
+// the neutral record, counting the records it could step through.
+TEST_F(HudTest, TheMatchStartsNeutralOnTheShippedAdjustmentRecords) {
+  ASSERT_NE(game->BodyConfigAsset, nullptr);
+  EXPECT_GE(game->BodyConfigAsset->items.size(), 2u);
+  EXPECT_EQ(game->bcCount, int(game->BodyConfigAsset->items.size()));
+  EXPECT_EQ(game->bcIndex, 0);
+  EXPECT_EQ(game->bodyCfg.food, 0);
+  EXPECT_EQ(game->bodyCfg.attach, 0.f);
+}
