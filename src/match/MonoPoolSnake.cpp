@@ -1,5 +1,8 @@
 #include "match/MonoPoolSnake.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/MonoPools.h"
 #include "arena/SnakeBody.h"
 #include "engine/core/Log.h"
@@ -10,6 +13,7 @@
 #include "match/BotProgress.h"
 #include "match/RenderBody.h"
 #include "match/RenderDieBreath.h"
+#include "match/RenderDieBurst.h"
 #include "match/RenderFood.h"
 #include "match/RenderShield.h"
 #include "match/ResSnake.h"
@@ -36,10 +40,17 @@ std::string MonoPoolSnake::SegmentPool(const SnakeSkin& skin, int index) {
   return index == 0 ? skin.nodes.front() + "Head" : skin.nodes.front();
 }
 
+float MonoPoolSnake::FlyScoreScale(int score) {
+  const float magnitude = std::log10(float(std::max(score, 10)) / 10.f);
+  return std::min(0.9f + 0.3f * magnitude, 1.8f);
+}
+
 engine::SceneObject* MonoPoolSnake::SpawnScore(const char* pool, int score) {
   engine::SceneObject* o = Spawn(pool, nullptr);
   if (!o) return nullptr;
   if (auto* t = o->GetComponentInChildren<engine::Text>()) t->SetText("+" + std::to_string(score));
+  const float s = FlyScoreScale(score);
+  o->transform().localScale = {s, s, 1};
   return o;
 }
 
@@ -78,6 +89,14 @@ RenderDieBreath* MonoPoolSnake::SpawnDieBreath(RenderFood* food) {
   RenderDieBreath* glow = o ? o->GetComponent<RenderDieBreath>() : nullptr;
   if (glow) glow->Bind(food);
   return glow;
+}
+
+RenderDieBurst* MonoPoolSnake::SpawnDieBurst(const SnakeObj& snake, engine::Vec3 at) {
+  SnakeGame* game = SnakeGame::Ins();
+  engine::SceneObject* o = Spawn(kDieBurst, game ? game->ai : nullptr);
+  RenderDieBurst* burst = o ? o->GetComponent<RenderDieBurst>() : nullptr;
+  if (burst) burst->Play(snake, at);
+  return burst;
 }
 
 RenderBody* MonoPoolSnake::SpawnSnakeBody(const SnakeBody& body, const SnakeSkin& skin) {

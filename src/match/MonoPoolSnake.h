@@ -6,6 +6,7 @@
 #include <string>
 
 #include "arena/ArenaTypes.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SceneObject;
@@ -13,6 +14,8 @@ class SceneObject;
 class BotProgress;
 class RenderBody;
 class RenderDieBreath;
+class RenderDieBurst;
+class SnakeObj;
 class RenderFood;
 class RenderShield;
 class SnakeBody;
@@ -28,11 +31,15 @@ class MonoPoolSnake {
   static constexpr const char* kFoodBot = "FoodBot";      ///< coin and bottle view
   static constexpr const char* kFoodCandy = "FoodCandy";  ///< ordinary food and remains view
   static constexpr const char* kDieBreath = "DieBreath";  ///< glow under remains
+  static constexpr const char* kDieBurst = "DieBurst";    ///< sparks where a snake dies
   static constexpr const char* kShield = "Shield";
   static constexpr const char* kFxItemCoins = "FxItemCoins";  ///< coin particle of the fly-in
   static constexpr const char* kMinPoint = "MinPoint";
   static constexpr const char* kRadarPoint = "RadarPoint";
 
+  /// The size of a gain pop-up: bigger gains read bigger, 0.9 for 10 or less up to 1.8 for
+  /// 10000 or more, by the order of magnitude in between.
+  static float FlyScoreScale(int score);
   /// The pool of a score pop-up: "ScoreY" above 100, "ScoreB" otherwise.
   static const char* FlyScorePool(int score) { return score > 100 ? kScoreY : kScoreB; }
   /// The pool of a food view: "FoodBot" for the coin and bottles, "FoodCandy" otherwise.
@@ -51,6 +58,8 @@ class MonoPoolSnake {
   static RenderFood* SpawnFood(FoodId fid, FoodType type);
   /// A glow under `food`, placed under the match driver's `dieBreath` parent.
   static RenderDieBreath* SpawnDieBreath(RenderFood* food);
+  /// A burst in `snake`'s colours at `at`, placed under the match driver's `ai` parent.
+  static RenderDieBurst* SpawnDieBurst(const SnakeObj& snake, engine::Vec3 at);
   /// A segment view for `body` under the match driver's `ai` parent, dressed for it; null
   /// when the skin has no nodes.
   static RenderBody* SpawnSnakeBody(const SnakeBody& body, const SnakeSkin& skin);

@@ -31,18 +31,24 @@ void RenderBody::Renderer(const SnakeBody& body) {
   originC = snake.skin ? SegmentColor(snake.skin->colors, body.index) : Color::White();
   render->color = originC;
   render->material = engine::Material::Default;
-  if (glow) {
-    glow->sortingOrder = snake.HeadSort + RenderLayers::kSnakeGlowOffset;
-    glow->color = originC.WithAlpha(0.5f);
-  }
+  if (glow) glow->sortingOrder = snake.HeadSort + RenderLayers::kSnakeGlowOffset;
+  isSelf_ = snake.isCharacter;
   localScale = snake.localScale;
   SetGlow(snake.isGlow);
 }
 
 void RenderBody::SetGlow(bool on) {
   glowOn_ = on;
+  if (!glow) return;
   // Every other segment is enough: neighbours overlap by far more than half their size.
-  if (glow) glow->gameObject()->SetActive(on && (index_ % 2) == 0);
+  glow->gameObject()->SetActive((on || isSelf_) && (index_ % 2) == 0);
+  if (on) {
+    glow->color = originC.WithAlpha(kGlowAlpha);
+    glow->transform().localScale = {kGlowScale, kGlowScale, 1};
+  } else {
+    glow->color = Color::Lerp(originC, Color::White(), 0.5f).WithAlpha(kSelfGlowAlpha);
+    glow->transform().localScale = {kSelfGlowScale, kSelfGlowScale, 1};
+  }
 }
 
 void RenderBody::RenderUpdate(const SnakeBody& body) {

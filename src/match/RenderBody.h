@@ -1,9 +1,10 @@
 #pragma once
 // The view of one snake segment: a pooled scene object (pool named after the skin's first
 // node) whose sprite follows the segment while the snake is in view. When the snake
-// sprints, is shielded or has just died, a soft additive glow in the segment's colour lies
+// sprints, is shielded or has just died, a bright additive glow in the segment's colour lies
 // under every other segment, so the body shines on the dark floor without blowing out where
-// segments overlap.
+// segments overlap. The player's own snake always keeps a faint, paler one, so it stands out
+// among the AI snakes.
 
 #include "arena/ArenaViews.h"
 #include "engine/core/Component.h"
@@ -29,8 +30,15 @@ class RenderBody : public engine::Component, public ISegmentView {
   virtual void Renderer(const SnakeBody& body);
   /// Follows the segment: death flash, or scale, heading and position.
   void RenderUpdate(const SnakeBody& body) override;
-  /// Glow on (sprinting, shielded, dead) or off.
+  /// Glow on (sprinting, shielded, dead) or off; off leaves the player's faint glow.
   void SetGlow(bool on) override;
+
+  /// The bright glow's opacity and size (relative to the segment).
+  static constexpr float kGlowAlpha = 0.7f;
+  static constexpr float kGlowScale = 2.0f;
+  /// The player's faint glow.
+  static constexpr float kSelfGlowAlpha = 0.26f;
+  static constexpr float kSelfGlowScale = 1.6f;
   /// Plain segments never decide the pulse; heads do.
   bool PulseSetting() const override { return false; }
 
@@ -43,5 +51,6 @@ class RenderBody : public engine::Component, public ISegmentView {
 
  protected:
   bool glowOn_ = false;
+  bool isSelf_ = false;  ///< the player's snake
   int index_ = 0;
 };

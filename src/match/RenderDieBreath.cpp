@@ -4,9 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/MonoPoolSnake.h"
+#include "match/RenderBody.h"
 #include "match/RenderFood.h"
 #include "match/RenderLayers.h"
-#include "match/ResSnake.h"
+#include "progression/SnakeSkin.h"
 
 void RenderDieBreath::Bind(RenderFood* view) {
   food = view;
@@ -14,11 +15,25 @@ void RenderDieBreath::Bind(RenderFood* view) {
   transform().localScale = {0, 0, 0};
   if (render && view->food) {
     render->sortingOrder = RenderLayers::kDieBreath + view->food->RenderSort;
-    const ResSnake* res = ResSnake::Ins();
-    const size_t kind = size_t(view->food->fid);
-    render->color =
-        res && kind < res->foodGlow.size() ? res->foodGlow[kind] : engine::Color::White().WithAlpha(0.6f);
+    render->color = RemainsGlow(view->food->dieObj, int(view->food->entityId));
   }
+}
+
+std::array<RenderDieBreath::Death, RenderDieBreath::kRemembered> RenderDieBreath::deaths_{};
+int RenderDieBreath::next_ = 0;
+
+void RenderDieBreath::RememberDeath(int buildIndex, std::shared_ptr<const SnakeSkin> skin) {
+  deaths_[size_t(next_)] = {buildIndex, std::move(skin)};
+  next_ = (next_ + 1) % kRemembered;
+}
+
+engine::Color RenderDieBreath::RemainsGlow(int dieObj, int piece) {
+  for (int k = 1; k <= kRemembered; ++k) {
+    const Death& d = deaths_[size_t((next_ - k + kRemembered) % kRemembered)];
+    if (d.buildIndex != dieObj || !d.skin) continue;
+    return RenderBody::SegmentColor(d.skin->colors, piece < 0 ? -piece : piece).WithAlpha(kGlowAlpha);
+  }
+  return engine::Color::White().WithAlpha(kGlowAlpha);
 }
 
 void RenderDieBreath::LateUpdate() {

@@ -49,8 +49,6 @@ class ResSnake : public engine::Component {
 
   // ---- colours and materials ------------------------------------------------------------
   std::vector<engine::Color> colors;  ///< snake segment colours by index
-  /// The glow tint of each ordinary food kind (FoodId 0..14), for the remains' glow.
-  std::vector<engine::Color> foodGlow;
   engine::Material mAdditive = engine::Material::Additive;
   engine::Material mSpDefault = engine::Material::Default;
   engine::Material mSpGray = engine::Material::Grey;

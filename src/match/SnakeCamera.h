@@ -1,8 +1,11 @@
 #pragma once
 // The arena camera rig: it follows the head of the player's snake and eases its zoom
-// toward a target that widens as the snake grows (and with the enlarge power-up).
+// toward a target that widens as the snake grows (and with the enlarge power-up). A short
+// shake when the player dies or kills is kept apart from the rig's position: only the drawn
+// view moves, never what the match culls by.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Camera;
@@ -23,6 +26,13 @@ class SnakeCamera : public engine::Component {
   float targetOrtho = kDefaultOrtho;  ///< base zoom target
   float changeSpeed = 1.2f;           ///< share of the zoom gap closed per second
   float TargetSpace = 1;              ///< zoom factor that grows with the player's snake
+  /// Whether deaths and kills shake the view (a reduced-motion setting turns it off).
+  bool shakeEnabled = true;
+
+  /// Shake strengths, in world units at the default zoom, and how long a shake lasts.
+  static constexpr float kDeathShake = 0.22f;
+  static constexpr float kKillShake = 0.12f;
+  static constexpr float kShakeSeconds = 0.35f;
 
   /// Leaving a match: no follower, default zoom target, rig back at the origin.
   void OrthoReset();
@@ -32,8 +42,21 @@ class SnakeCamera : public engine::Component {
   void OrthoBotStart();
   void OrthoBotOver();
 
-  /// After every update of the frame: zoom step, then follow.
+  /// Starts a shake of `strength` (world units at the default zoom) that dies away over
+  /// kShakeSeconds; a stronger shake running keeps its strength. Nothing while disabled.
+  void Shake(float strength);
+  /// Where the drawn view sits relative to the rig this frame (zero without a shake).
+  engine::Vec3 ShakeOffset() const { return shakeOffset_; }
+
+  /// After every update of the frame: zoom step, shake step, then follow.
   void LateUpdate() override;
   /// The zoom step for `dt` seconds (what LateUpdate does with the frame time).
   void StepZoom(float dt);
+  /// The shake step for `dt` seconds.
+  void StepShake(float dt);
+
+ private:
+  float shakeStrength_ = 0;
+  float shakeLeft_ = 0;  ///< seconds
+  engine::Vec3 shakeOffset_{};
 };

@@ -338,12 +338,14 @@ void SnakeGame::OnSelfKillOne() {
   StorageSnake::AddKillers(1);
   Data().kills += 1;
   if (hud) hud->TipKill();
+  if (Camera) Camera->Shake(SnakeCamera::kKillShake);
   OnKillOne();
   TaskDlg::OnKillOne(float(CurrentMillis() - beginTime) / 1000.0f, Data().kills);
 }
 
 void SnakeGame::OnCharacterDefeated() {
   counters.deaths += 1;
+  if (Camera) Camera->Shake(SnakeCamera::kDeathShake);
   CheckRevive();
   // CheckRevive leaves the camera alone when the death no longer counts (the clock ran out
   // or the match is over), but the snake goes back to the pool all the same.

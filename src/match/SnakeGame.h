@@ -184,6 +184,9 @@ class SnakeGame : public engine::Component, public JoystickPilot {
                               const std::vector<engine::Color>& palette);
   /// A unique name from this match's list for a big snake (nutrition above 2000), else any.
   std::string GetNick(int nutrition);
+  /// A snake has died: its look is remembered for the glow of its remains, and a burst in
+  /// its colours plays where its head was if that is in view.
+  void ShowDeath(const SnakeObj& snake);
   /// Re-creates a dead AI snake at its birth cell with its name, look and parameters.
   void ReBorn(SnakeObj* previous);
   /// Every advanced frame: each snake advances, then the dead are resolved.

@@ -9,6 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "match/MonoPoolSnake.h"
+#include "match/RenderDieBreath.h"
 #include "match/SnakeCamera.h"
 #include "match/SnakeGame.h"
 #include "progression/SnakeSkin.h"
@@ -127,6 +129,7 @@ std::string SnakeGame::GetNick(int nutrition) {
 
 void SnakeGame::OnSnakeBeDefeated(SnakeObj& snake) {
   RemoveSnake(&snake);
+  ShowDeath(snake);
   if (!snake.isCharacter) counters.aiDeaths += 1;
   if (snake.isCharacter || isBattle_) {
     SnakeObj::Release(&snake);
@@ -142,6 +145,21 @@ void SnakeGame::OnSnakeBeDefeated(SnakeObj& snake) {
     // The rebirth has read what it needs; the dead snake goes back to the pool either way.
     SnakeObj::Release(previous);
   });
+}
+
+void SnakeGame::ShowDeath(const SnakeObj& snake) {
+  RenderDieBreath::RememberDeath(snake.BuildIndex, snake.skin);
+  if (!snake.isVisible && !snake.isCharacter) return;
+  // The player's segments are already gone; its head's last place is on the radar.
+  Vec3 at;
+  if (snake.head) {
+    at = snake.head->position;
+  } else if (const DiesRadar::Entry* e = SnakeMap::Ins().diesRadar.Find(snake.BuildIndex)) {
+    at = e->pos;
+  } else {
+    return;
+  }
+  MonoPoolSnake::SpawnDieBurst(snake, at);
 }
 
 void SnakeGame::ReBorn(SnakeObj* previous) {

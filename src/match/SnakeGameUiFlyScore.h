@@ -15,7 +15,8 @@ class SnakeGameUiFlyScore : public engine::Component {
  public:
   /// Seconds a pop-up moves and fades.
   static constexpr float kFlyTime = 1;
-  /// Animates a gain pop-up; `food` is not read. `dir` is the snake's heading.
+  /// Animates a gain pop-up at the size it was spawned with; `food` is not read. `dir` is
+  /// the snake's heading.
   void ShowScore(const SnakeFood* food, engine::Vec3 dir, engine::SceneObject* popup);
   /// Animates a loss pop-up behind the head.
   void ShowSubScore(engine::Vec3 dir, engine::SceneObject* popup);

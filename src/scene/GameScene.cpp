@@ -18,6 +18,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "match/Autopilot.h"
 #include "match/BattleMask.h"
 #include "match/BattleTip.h"
@@ -30,8 +32,10 @@
 #include "match/RenderMap.h"
 #include "match/ResSnake.h"
 #include "match/SnakeCamera.h"
+#include "match/SelfNickLabel.h"
 #include "match/SnakeGame.h"
 #include "match/SnakePalette.h"
+#include "match/SnakeTopPlayers.h"
 #include "match/SnakeViews.h"
 #include "match/TipToast.h"
 #include "match/UIJoystick.h"
@@ -43,6 +47,7 @@
 #include "progression/StorageSnake.h"
 #include "scene/CrowdedView.h"
 #include "scene/GameTemplates.h"
+#include "scene/UiBuild.h"
 #include "scene/HudLayout.h"
 #include "scene/MatchDialogs.h"
 #include "scene/SceneHud.h"
@@ -65,10 +70,6 @@ SpriteRenderer* WorldSprite(Scene& scene, SceneObject* parent, const char* name,
   sr->material = m;
   return sr;
 }
-
-/// The remains' glow per food.
-const uint32_t kFoodGlow[] = {0xFF9F1C, 0xFF6B9E, 0xFFD23F, 0xFF4F4F, 0xF2B36B, 0xFF5C5C, 0xE0C3FF, 0xFF9640,
-                              0xC08552, 0xF5F5F5, 0x8BE04E, 0xFFC857, 0xFF3355, 0xFFE14D, 0x7CFF6B};
 
 void FillResources(ResSnake& res) {
   Atlas& a = Atlas::Main();
@@ -106,7 +107,19 @@ void FillResources(ResSnake& res) {
   for (size_t i = 0; i < res.sKill1to5.size(); ++i)
     res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
   res.colors = SnakePalette::Colors();
-  for (uint32_t c : kFoodGlow) res.foodGlow.push_back(Color::Hex(c, 0.32f));
+}
+
+/// The player's name over its head, on the HUD canvas.
+void BuildSelfNick(SceneObject* hudRoot, Camera* view) {
+  SceneObject* o = UiBuild::Rect(hudRoot, "SelfNick", {0.5f, 0.5f}, {0, 0}, {10, 10})->gameObject();
+  auto* nick = o->AddComponent<SelfNickLabel>();
+  nick->camera = view;
+  nick->label = UiBuild::Label(o, "Name", "", 24, {0.5f, 0.5f}, {0, 0}, {420, 40}, TextAnchor::MiddleCenter);
+  nick->label->bold = true;
+  nick->label->outline = true;
+  nick->label->effectColor = Color{0.02f, 0.02f, 0.06f, 0.9f};
+  nick->label->color = SnakeTopPlayers::kSelfColor;
+  nick->label->gameObject()->SetActive(false);
 }
 
 /// The floor, the walls, the view parents, the zone, the aura and the badge.
@@ -194,6 +207,7 @@ void GameScene::WarmPools() {
   static const Warm warm[] = {{MonoPoolSnake::kFoodCandy, 900},
                               {MonoPoolSnake::kFoodBot, 40},
                               {MonoPoolSnake::kDieBreath, 400},
+                              {MonoPoolSnake::kDieBurst, 8},
                               {"Skin1", 400},
                               {"Skin2", 300},
                               {"Skin3", 300},
@@ -276,7 +290,7 @@ void GameScene::LateUpdate() {
   const int w = engine::Screen::width, h = engine::Screen::height;
   const float aspect = h > 0 ? float(w) / float(h) : 1.f;
   view->orthographicSize = rig->Camera->orthographicSize * ViewFactor(aspect);
-  view->transform().localPosition = rig->transform().position();
+  view->transform().localPosition = rig->transform().position() + rig->ShakeOffset();
 }
 
 void GameScene::Play(PlayMold mode) {
@@ -342,6 +356,7 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   HudRefs ui = BuildHud(scene);
   SceneHud* hud = ui.hud;
   hud->camera = view;
+  BuildSelfNick(hud->gameObject(), view);
 
   SceneObject* gameObj = scene.CreateObject("SnakeGame");
   auto* game = gameObj->AddComponent<SnakeGame>();

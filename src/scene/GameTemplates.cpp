@@ -14,6 +14,7 @@
 #include "match/MonoPoolSnake.h"
 #include "match/RadarPoint.h"
 #include "match/RenderDieBreath.h"
+#include "match/RenderDieBurst.h"
 #include "match/RenderFood.h"
 #include "match/RenderHead.h"
 #include "match/RenderShield.h"
@@ -50,7 +51,6 @@ View* Segment(SceneObject* root, const std::string& picture) {
   auto* v = root->AddComponent<View>();
   v->render = SpriteChild(root, "Sprite", picture.c_str());
   v->glow = SpriteChild(v->render->gameObject(), "Glow", kGlow, Material::Additive);
-  v->glow->transform().localScale = {1.7f, 1.7f, 1};
   return v;
 }
 
@@ -90,8 +90,9 @@ Template ScoreTemplate(const char* name, uint32_t color, float size, const char*
                                      TextAnchor::MiddleCenter);
             t->color = Color::Hex(color);
             t->bold = true;
+            // A dark rim keeps the number readable on the floor, the glow and other food.
             t->outline = true;
-            t->effectColor = Color{0, 0, 0, 0.6f};
+            t->effectColor = Color{0.02f, 0.02f, 0.06f, 0.9f};
             return rt->gameObject();
           }};
 }
@@ -128,6 +129,12 @@ std::vector<Template> GameTemplates::All() {
                    auto* v = root->AddComponent<RenderDieBreath>();
                    v->render = SpriteChild(root, "Glow", kGlow, Material::Additive);
                    v->render->transform().localScale = {0.6f, 0.6f, 1};
+                   return root;
+                 }});
+  out.push_back({MonoPoolSnake::kDieBurst, [](SceneObject* parent) {
+                   SceneObject* root = NewObject(parent, MonoPoolSnake::kDieBurst);
+                   auto* v = root->AddComponent<RenderDieBurst>();
+                   for (auto& spark : v->sparks) spark = SpriteChild(root, "Spark", kGlow, Material::Additive);
                    return root;
                  }});
   out.push_back({MonoPoolSnake::kShield, [](SceneObject* parent) {

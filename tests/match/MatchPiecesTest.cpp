@@ -3,6 +3,7 @@
 // adapters, the nickname list and the look's JSON form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -94,13 +95,12 @@ TEST_F(IntervalJudgeTest, SlowFramesWidenTheStrideOnlyUpToTheCap) {
     int expected;
   };
   const Case cases[] = {
-      {8, 40, 10},  // 50 / 40 x 8
-      {8, 25, 16},
-      {8, 60, 8},   // fast enough: untouched
-      {8, 50, 8},   // exactly 50 is not slow
-      {10, 45, 8},  // the stride is recomputed from the base, even downward
-      {15, 10, 15}, // at the cap nothing changes
-      {14, 10, 40}, // below the cap one judgement may overshoot it
+      {8, 40, 10},               // 50 / 40 x 8
+      {8, 25, 16},  {8, 60, 8},  // fast enough: untouched
+      {8, 50, 8},                // exactly 50 is not slow
+      {10, 45, 8},               // the stride is recomputed from the base, even downward
+      {15, 10, 15},              // at the cap nothing changes
+      {14, 10, 40},              // below the cap one judgement may overshoot it
   };
   for (const Case& c : cases) {
     SnakeGame::FrameInterval = c.start;
@@ -288,6 +288,35 @@ TEST_F(CameraTest, ZoomEasesInFromTheStartAndStops) {
   EXPECT_NEAR(settled, 3.6f, 1e-4);
   rig->StepZoom(1.0f / 60);
   EXPECT_EQ(cam->orthographicSize, settled);  // within 0.0001 it no longer moves
+}
+
+float Reach(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+TEST_F(CameraTest, ShakeMovesOnlyTheDrawnViewAndDiesAway) {
+  cam->orthographicSize = SnakeCamera::kDefaultOrtho;
+  const engine::Vec3 at = rig->transform().position();
+  rig->Shake(SnakeCamera::kDeathShake);
+  float peak = 0;
+  for (float t = 0; t < SnakeCamera::kShakeSeconds * 0.5f; t += 1.0f / 60) {
+    rig->StepShake(1.0f / 60);
+    peak = std::max(peak, Reach(rig->ShakeOffset()));
+    EXPECT_LE(Reach(rig->ShakeOffset()), SnakeCamera::kDeathShake * 1.5f);
+  }
+  EXPECT_GT(peak, SnakeCamera::kDeathShake * 0.3f);
+  // A weaker shake does not cut a strong one short.
+  rig->Shake(SnakeCamera::kKillShake * 0.1f);
+  rig->StepShake(1.0f / 60);
+  EXPECT_GT(Reach(rig->ShakeOffset()), SnakeCamera::kKillShake * 0.1f * 1.5f);
+  for (int i = 0; i < 60; ++i) rig->StepShake(1.0f / 60);
+  EXPECT_EQ(Reach(rig->ShakeOffset()), 0.f);
+  EXPECT_TRUE(rig->transform().position() == at);  // culling follows the rig, which never shook
+
+  rig->shakeEnabled = false;  // reduced motion
+  rig->Shake(SnakeCamera::kDeathShake);
+  for (int i = 0; i < 10; ++i) {
+    rig->StepShake(1.0f / 60);
+    EXPECT_EQ(Reach(rig->ShakeOffset()), 0.f);
+  }
 }
 
 TEST_F(CameraTest, TargetsFollowPowerUpsAndGrowth) {

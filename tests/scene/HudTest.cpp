@@ -16,9 +16,11 @@
 #include "arena/SnakeRegion.h"
 #include "engine/assets/Atlas.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "match/BotMagnet.h"
@@ -28,8 +30,12 @@
 #include "match/MonoPoolSnake.h"
 #include "match/RadarPoint.h"
 #include "match/RenderBody.h"
+#include "match/RenderDieBreath.h"
+#include "match/RenderDieBurst.h"
 #include "match/RenderFood.h"
 #include "match/ResSnake.h"
+#include "match/SelfNickLabel.h"
+#include "match/SnakeCamera.h"
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/SnakeTopPlayers.h"
@@ -146,28 +152,128 @@ TEST_F(HudTest, SegmentColoursRepeatFromTheHeadBackwards) {
   EXPECT_EQ(second->originC, res.GetSnakeColor(7));
 }
 
-TEST_F(HudTest, SprintingSnakesGlowUnderEveryOtherSegment) {
+TEST_F(HudTest, ThePlayersSnakeGlowsFaintlyAndBrightlyWhileSprinting) {
   SnakeObj* self = game->character;
   self->shieldTime = 0;  // the start shield glows too: let it end now
   app.Step(2);
   ASSERT_FALSE(self->isShield);
-  auto glowing = [&] {
+  // How many segments of `s` glow (always every other one, additive) and how brightly.
+  auto glowing = [&](const SnakeObj& s, float* alpha) {
     int on = 0;
-    for (const SnakeBody& b : self->bodies) {
+    *alpha = 0;
+    for (const SnakeBody& b : s.bodies) {
       auto* v = dynamic_cast<RenderBody*>(b.render);
       if (v && v->glow->gameObject()->activeSelf()) {
         EXPECT_EQ(b.index % 2, 0);
         EXPECT_EQ(v->glow->material, Material::Additive);
+        *alpha = std::max(*alpha, v->glow->color.a);
         ++on;
       }
     }
     return on;
   };
-  EXPECT_EQ(glowing(), 0);
+  const int half = int(self->bodies.size() + 1) / 2;
+  float alpha = 0;
+  EXPECT_EQ(glowing(*self, &alpha), half);
+  EXPECT_FLOAT_EQ(alpha, RenderBody::kSelfGlowAlpha);
   game->ChangeSpeed(2);
-  EXPECT_EQ(glowing(), int(self->bodies.size() + 1) / 2);
+  EXPECT_EQ(glowing(*self, &alpha), half);
+  EXPECT_FLOAT_EQ(alpha, RenderBody::kGlowAlpha);
   game->ChangeSpeed(1);
-  EXPECT_EQ(glowing(), 0);
+  EXPECT_EQ(glowing(*self, &alpha), half);
+  EXPECT_FLOAT_EQ(alpha, RenderBody::kSelfGlowAlpha);
+  // AI snakes glow only while they sprint or are shielded.
+  for (SnakeObj* s : game->snakes) {
+    if (s != self && s->isVisible && !s->isGlow) {
+      EXPECT_EQ(glowing(*s, &alpha), 0) << s->roleName;
+    }
+  }
+}
+
+TEST_F(HudTest, ADeathInViewBurstsInTheDeadSnakesColours) {
+  SnakeObj* victim = nullptr;
+  for (SnakeObj* s : game->snakes)
+    if (!s->isCharacter) victim = s;
+  ASSERT_NE(victim, nullptr);
+  // Bring the victim into view and give it a colour no food glow or plain snake has.
+  game->Camera->follower = victim;
+  app.Step(2);
+  ASSERT_TRUE(victim->isVisible);
+  victim->skin->colors = {7};
+  const Color mine = ResSnake::Ins()->GetSnakeColor(7);
+  auto sameHue = [&](Color c) { return c.r == mine.r && c.g == mine.g && c.b == mine.b; };
+  victim->isDie = true;
+  app.Step(1);
+  int sparks = 0;
+  for (int i = 0; i < game->ai->childCount(); ++i) {
+    auto* burst = game->ai->GetChild(i)->GetComponent<RenderDieBurst>();
+    if (!burst || !burst->gameObject()->activeSelf()) continue;
+    for (SpriteRenderer* s : burst->sparks) sparks += sameHue(s->color) && s->color.a > 0.5f ? 1 : 0;
+  }
+  EXPECT_EQ(sparks, RenderDieBurst::kSparks);
+  app.StepSeconds(1.0);  // the burst is over
+  int bursts = 0;
+  for (int i = 0; i < game->ai->childCount(); ++i) {
+    auto* burst = game->ai->GetChild(i)->GetComponent<RenderDieBurst>();
+    bursts += burst && burst->gameObject()->activeSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(bursts, 0);
+}
+
+TEST_F(HudTest, ThePlayersNameShowsOverItsHeadAtTheStartAndAfterARevive) {
+  SceneObject* holder = nullptr;
+  for (int i = 0; i < hud->gameObject()->childCount(); ++i)
+    if (hud->gameObject()->GetChild(i)->GetComponent<SelfNickLabel>())
+      holder = hud->gameObject()->GetChild(i);
+  ASSERT_NE(holder, nullptr);
+  SelfNickLabel* nick = holder->GetComponent<SelfNickLabel>();
+  FreezeArena();
+  EXPECT_TRUE(nick->label->gameObject()->activeSelf());
+  EXPECT_EQ(nick->label->text(), game->character->roleName);
+  // It sits over the head on screen.
+  const Vec2 head =
+      gs->view->WorldToScreen(Vec2{game->character->head->position.x, game->character->head->position.y});
+  const Vec2 label = nick->label->rectTransform()->ScreenCenter();
+  EXPECT_NEAR(label.x, head.x, 2.f);
+  EXPECT_LT(label.y, head.y);
+  app.StepSeconds(SelfNickLabel::kShowSeconds + 0.1);
+  EXPECT_FALSE(nick->label->gameObject()->activeSelf());
+  SnakeGame::IsGiftShow = false;
+  game->character->isDie = true;
+  app.Step(1);
+  game->OnReviveOk();
+  app.Step(2);
+  EXPECT_TRUE(nick->label->gameObject()->activeSelf());
+}
+
+TEST_F(HudTest, RemainsGlowInTheColoursOfTheSnakeThatLeftThem) {
+  auto look = [](std::vector<int> colors) {
+    auto skin = std::make_shared<SnakeSkin>();
+    skin->colors = std::move(colors);
+    return skin;
+  };
+  const ResSnake& res = *ResSnake::Ins();
+  RenderDieBreath::RememberDeath(40, look({2, 5}));
+  RenderDieBreath::RememberDeath(41, look({}));
+  EXPECT_EQ(RenderDieBreath::RemainsGlow(40, 0), res.GetSnakeColor(2).WithAlpha(RenderDieBreath::kGlowAlpha));
+  EXPECT_EQ(RenderDieBreath::RemainsGlow(40, 1), res.GetSnakeColor(5).WithAlpha(RenderDieBreath::kGlowAlpha));
+  EXPECT_EQ(RenderDieBreath::RemainsGlow(41, 3), Color::White().WithAlpha(RenderDieBreath::kGlowAlpha));
+  // Build indexes start again each match: the latest death of an index is the one meant.
+  RenderDieBreath::RememberDeath(40, look({9}));
+  EXPECT_EQ(RenderDieBreath::RemainsGlow(40, 0), res.GetSnakeColor(9).WithAlpha(RenderDieBreath::kGlowAlpha));
+  // Deaths pushed out of memory glow white.
+  for (int i = 0; i < RenderDieBreath::kRemembered; ++i) RenderDieBreath::RememberDeath(100 + i, look({1}));
+  EXPECT_EQ(RenderDieBreath::RemainsGlow(40, 0), Color::White().WithAlpha(RenderDieBreath::kGlowAlpha));
+}
+
+TEST(FlyScore, BiggerGainsPopUpBigger) {
+  struct Case {
+    int score;
+    float scale;
+  };
+  const Case cases[] = {{1, 0.9f}, {10, 0.9f}, {100, 1.2f}, {1000, 1.5f}, {10000, 1.8f}, {500000, 1.8f}};
+  for (const Case& c : cases) EXPECT_NEAR(MonoPoolSnake::FlyScoreScale(c.score), c.scale, 1e-5) << c.score;
+  EXPECT_GT(MonoPoolSnake::FlyScoreScale(500), MonoPoolSnake::FlyScoreScale(18));
 }
 
 TEST_F(HudTest, ViewsExistOnlyForWhatIsInView) {
