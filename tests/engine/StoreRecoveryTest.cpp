@@ -407,6 +407,7 @@ struct ReadOnlyCase {
   const char* name;
   mode_t dirMode, fileMode;
   const char* logged;  // what the log line says of it
+  bool asDataDir;      // opened as the program does, through the data directory
 };
 
 class StoreReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
@@ -420,7 +421,8 @@ TEST_P(StoreReadOnly, ShowsTheSavedProgressAndKeepsWritesInMemory) {
   EXPECT_EQ(InChild(
                 [&] {
                   LogCapture log;
-                  auto s = SqliteStore::Open(dir.path());
+                  if (GetParam().asDataDir) Paths::SetDataDir(dir.path());
+                  auto s = GetParam().asDataDir ? OpenDefaultStore() : SqliteStore::Open(dir.path());
                   if (s->persistent()) return std::string("the session claims to be saved");
                   if (std::string missing = MissingProgress(*s); !missing.empty()) return missing;
                   s->SetInt("Coin", 5);
@@ -436,9 +438,10 @@ TEST_P(StoreReadOnly, ShowsTheSavedProgressAndKeepsWritesInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Permissions, StoreReadOnly,
-                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644, "not writable"},
+                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644, "not writable", false},
+                                           ReadOnlyCase{"DataDir", 0555, 0644, "not writable", true},
                                            // The folder is the player's, the file not theirs to write.
-                                           ReadOnlyCase{"File", 0777, 0444, "read-only"}),
+                                           ReadOnlyCase{"File", 0777, 0444, "read-only", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreReadOnly, AnEmptyFolderThatCannotBeWrittenGivesAMemorySession) {

@@ -581,7 +581,9 @@ void SqliteStore::Degrade(const std::string& why) {
 bool SqliteStore::persistent() const { return !session_; }
 
 std::unique_ptr<KeyValueStore> OpenDefaultStore() {
-  if (!Paths::EnsureDataDir())
+  // A directory that exists but cannot be written still shows what it holds.
+  std::error_code ec;
+  if (!Paths::EnsureDataDir() && !fs::is_directory(Paths::DataDir(), ec))
     return MemorySession("the data directory " + Paths::DataDir() + " cannot be used");
   return SqliteStore::Open(Paths::DataDir());
 }

@@ -93,8 +93,8 @@ class SqliteStore : public KeyValueStore {
   std::unique_ptr<MemoryStore> session_;  // set once the file could not be written
 };
 
-/// The store the program installs at start: the SQLite file in Paths::DataDir(), or a
-/// memory session when the directory cannot be made or written.
+/// The store the program installs at start: the SQLite file in Paths::DataDir() (only read
+/// when the directory cannot be written), or a memory session when it cannot be made.
 std::unique_ptr<KeyValueStore> OpenDefaultStore();
 
 }  // namespace engine
