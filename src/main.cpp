@@ -20,6 +20,7 @@
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/device/StopSignal.h"
+#include "engine/store/SessionLock.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/EventSystem.h"
 #include "match/HeadlessMatch.h"
@@ -241,8 +242,6 @@ int main(int argc, char** argv) {
     if (code == 0 && args.stats) std::printf("%s\n", summary.ToJson().c_str());
     return code;
   }
-  engine::Prefs::Install(engine::OpenDefaultStore());  // after --data-dir is known
-
   std::unique_ptr<engine::Platform> platform;
   if (args.headless) {
     platform = std::make_unique<engine::HeadlessPlatform>();
@@ -253,6 +252,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // One game per data folder, held to the end: a second one would overwrite its progress.
+  engine::SessionLock session(engine::Paths::DataDir());
+  if (session.taken()) {
+    platform->ShowError("Glowcoil", session.TakenMessage());
+    return 1;
+  }
+  engine::Prefs::Install(engine::OpenDefaultStore());  // after --data-dir is known
 
   engine::Random::InitState(args.seed);
   engine::Scene scene;

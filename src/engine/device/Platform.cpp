@@ -1,6 +1,7 @@
 #include "engine/device/Platform.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/device/DeviceInfo.h"
@@ -8,6 +9,10 @@
 namespace engine {
 
 std::string Platform::DeviceModel() const { return DeviceInfo::ModelName(); }
+
+void Platform::ShowError(const std::string&, const std::string& text) {
+  std::fprintf(stderr, "glowcoil: %s\n", text.c_str());
+}
 
 double Platform::NowSeconds() const {
   using namespace std::chrono;

@@ -32,6 +32,9 @@ class Platform {
   /// The device's model name (the default nickname); DeviceInfo's answer unless the
   /// platform knows better.
   virtual std::string DeviceModel() const;
+  /// Tells the player why the game cannot start: a line on stderr, and a message box over
+  /// the window where there is one (the SDL platform), which waits for the player.
+  virtual void ShowError(const std::string& title, const std::string& text);
 
   /// True when frames follow the wall clock (a window); false for a virtual clock that
   /// steps a fixed delta as fast as the machine goes.

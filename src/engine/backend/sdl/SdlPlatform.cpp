@@ -207,6 +207,12 @@ void SdlPlatform::SetNeverSleep(bool on) {
     SDL_EnableScreenSaver();
 }
 
+void SdlPlatform::ShowError(const std::string& title, const std::string& text) {
+  Platform::ShowError(title, text);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0)
+    Log::Error(std::string("cannot show a message box: ") + SDL_GetError());
+}
+
 int SdlPlatform::FingerSlot(long long fingerId, bool claim) {
   for (size_t i = 0; i < fingers_.size(); ++i)
     if (fingers_[i] == fingerId) return int(i);

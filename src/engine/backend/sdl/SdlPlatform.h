@@ -36,6 +36,8 @@ class SdlPlatform : public Platform {
   std::string GetClipboard() override;
   void SetClipboard(const std::string& utf8) override;
   void SetNeverSleep(bool on) override;
+  /// The stderr line, then a message box over the window.
+  void ShowError(const std::string& title, const std::string& text) override;
   bool realTime() const override { return true; }
   double NowSeconds() const override;
   /// Opens the audio device and starts pulling `mix` on SDL's audio thread.
