@@ -1,5 +1,4 @@
 // The glowcoil program: reads the command line, picks the backend and runs the loop.
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextNumber.h"
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/device/StopSignal.h"
@@ -58,16 +58,6 @@ struct Option {
   std::function<bool(Args&, const char*)> apply;
 };
 
-/// A whole decimal number in [lo, hi]: no sign on unsigned types, no spaces, nothing after.
-template <class T>
-bool ParseWhole(std::string_view s, T lo, T hi, T* out) {
-  T v{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
-  *out = v;
-  return true;
-}
-
 bool ParseSeconds(const char* s, double* out) {
   char* end = nullptr;
   double v = std::strtod(s, &end);
@@ -80,8 +70,8 @@ bool ParseSeconds(const char* s, double* out) {
 bool ParseWindow(std::string_view s, engine::Vec2i* out) {
   const size_t x = s.find('x');
   int w = 0, h = 0;
-  if (x == std::string_view::npos || !ParseWhole(s.substr(0, x), 64, 16384, &w) ||
-      !ParseWhole(s.substr(x + 1), 64, 16384, &h))
+  if (x == std::string_view::npos || !engine::ParseWhole(s.substr(0, x), 64, 16384, &w) ||
+      !engine::ParseWhole(s.substr(x + 1), 64, 16384, &h))
     return false;
   *out = {w, h};
   return true;
@@ -93,9 +83,9 @@ const std::vector<Option>& Options() {
        [](Args& a, const char*) { return a.headless = true; }},
       {"--seed", "N", "seed of the random generator (default 1)",
        "a whole number from 0 to 18446744073709551615",
-       [](Args& a, const char* v) { return ParseWhole<uint64_t>(v, 0, UINT64_MAX, &a.seed); }},
+       [](Args& a, const char* v) { return engine::ParseWhole<uint64_t>(v, 0, UINT64_MAX, &a.seed); }},
       {"--frames", "N", "stop after N frames", "a whole number from 1 to 1000000000",
-       [](Args& a, const char* v) { return ParseWhole(v, 1, 1'000'000'000, &a.loop.frames); }},
+       [](Args& a, const char* v) { return engine::ParseWhole(v, 1, 1'000'000'000, &a.loop.frames); }},
       {"--seconds", "S", "stop after S seconds of simulated time", "seconds above 0, at most 1e7",
        [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.seconds) && a.loop.seconds > 0; }},
       {"--screenshot", "FILE", "save the frame at --at seconds as a PNG and exit", "a file name",
@@ -114,7 +104,7 @@ const std::vector<Option>& Options() {
       {"--max-fps", "N", "frame cap of a window (default 60)", "a whole number from 1 to 100000",
        [](Args& a, const char* v) {
          int n = 0;
-         return ParseWhole(v, 1, 100000, &n) && (a.loop.maxFps = double(n), true);
+         return engine::ParseWhole(v, 1, 100000, &n) && (a.loop.maxFps = double(n), true);
        }},
       {"--window", "WxH", "size of the window in pixels (default 1280x720)",
        "WIDTHxHEIGHT, each from 64 to 16384",
@@ -142,7 +132,7 @@ const std::vector<Option>& Options() {
          return f >= 0.001f && f <= 0.1f && (a.match.dt = f, true);
        }},
       {"--crowd", "K", "build every AI wave K times over (soak runs)", "a whole number from 1 to 100",
-       [](Args& a, const char* v) { return ParseWhole(v, 1, 100, &a.match.crowd); }},
+       [](Args& a, const char* v) { return engine::ParseWhole(v, 1, 100, &a.match.crowd); }},
       {"--video", "ANSWER", "the SDK simulator's rewarded video: reward, close (default), nofill",
        "reward, close or nofill",
        [](Args& a, const char* v) {

@@ -1,11 +1,12 @@
 #include "match/MatchRecording.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string_view>
+
+#include "engine/core/TextNumber.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ std::string HexFloat(float v) {
   char b[48];
   std::snprintf(b, sizeof b, "%a", double(v));
   return b;
-}
-
-/// A whole decimal integer in [lo, hi]: no sign for unsigned types, no spaces, no "+".
-template <class T>
-bool ParseWhole(std::string_view s, T lo, T hi, T* out) {
-  T v{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
-  *out = v;
-  return true;
 }
 
 /// A finite float, written as the writer writes it (hexadecimal) or in decimal.
@@ -83,14 +74,14 @@ std::string Printable(const std::string& line) {
 bool ParseInput(const std::vector<std::string_view>& t, int64_t frames, InputRecord* r) {
   if (t[0].size() != 1) return false;
   const char kind = t[0][0];
-  if (!ParseWhole<int64_t>(t[1], 0, frames - 1, &r->frame)) return false;
+  if (!engine::ParseWhole<int64_t>(t[1], 0, frames - 1, &r->frame)) return false;
   switch (kind) {
     case InputRecord::Steer:
       r->kind = InputRecord::Steer;
       return t.size() == 4 && ParseFinite(t[2], &r->x) && ParseFinite(t[3], &r->y);
     case InputRecord::Speed:
       r->kind = InputRecord::Speed;
-      return t.size() == 3 && ParseWhole(t[2], 1, 2, &r->factor);
+      return t.size() == 3 && engine::ParseWhole(t[2], 1, 2, &r->factor);
     case InputRecord::Delta:
       r->kind = InputRecord::Delta;
       return t.size() == 3 && ParseFinite(t[2], &r->x) && r->x > 0 && r->x <= 1;
@@ -138,7 +129,7 @@ bool MatchRecording::Read(std::istream& in, const std::string& name, std::string
     if (got == LineRead::End) break;
     ++lineNo;
     auto fail = [&](const std::string& what) {
-      *why = name + ":" + std::to_string(lineNo) + ": " + what;
+      why->assign(name).append(":").append(std::to_string(lineNo)).append(": ").append(what);
       return false;
     };
     if (lineNo > kMaxLines) return fail("more than " + std::to_string(kMaxLines) + " lines");
@@ -158,21 +149,21 @@ bool MatchRecording::Read(std::istream& in, const std::string& name, std::string
     if (t.size() < 2) return fail("bad line: " + Printable(line));
     bool ok = t.size() == 2;
     if (t[0] == "seed") {
-      ok = ok && ParseWhole<uint64_t>(t[1], 0, UINT64_MAX, &options.seed);
+      ok = ok && engine::ParseWhole<uint64_t>(t[1], 0, UINT64_MAX, &options.seed);
     } else if (t[0] == "mode") {
       ok = ok && HeadlessMatch::ParseMode(std::string(t[1]), &options.mode);
     } else if (t[0] == "crowd") {
-      ok = ok && ParseWhole(t[1], 1, 100, &options.crowd);
+      ok = ok && engine::ParseWhole(t[1], 1, 100, &options.crowd);
     } else if (t[0] == "video") {
       options.video = t[1];
       KestrelPlatBridge::SimAnswer answer;
       ok = ok && HeadlessMatch::ParseVideo(options.video, &answer);
     } else if (t[0] == "autopilot") {
       int a = 0;
-      ok = ok && ParseWhole(t[1], 0, 1, &a);
+      ok = ok && engine::ParseWhole(t[1], 0, 1, &a);
       options.autopilot = a == 1;
     } else if (t[0] == "frames") {
-      ok = ok && ParseWhole<int64_t>(t[1], 1, kMaxFrames, &options.frames);
+      ok = ok && engine::ParseWhole<int64_t>(t[1], 1, kMaxFrames, &options.frames);
     } else if (t[0] == "hash") {
       ok = ok && IsHash(t[1]);
       if (ok) hash = t[1];

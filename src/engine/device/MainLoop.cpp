@@ -1,5 +1,7 @@
 #include "engine/device/MainLoop.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
@@ -32,8 +34,10 @@ int MainLoop::Run() {
   if (StopSignal::Raised()) return StopSignal::ExitCode();
   // A run that stopped before its screenshot (a frame limit, a closed window) saved nothing.
   if (!opt_.screenshot.empty() && simTime_ + kTimeEpsilon < opt_.screenshotAt) {
-    Log::Error("the run ended at " + std::to_string(simTime_) + " s, before the screenshot at " +
-               std::to_string(opt_.screenshotAt) + " s: nothing was saved");
+    char line[160];
+    std::snprintf(line, sizeof line, "the run ended at %.3f s, before the screenshot at %g s: nothing was saved",
+                  simTime_, opt_.screenshotAt);
+    Log::Error(line);
     return 1;
   }
   return exitCode_;
