@@ -4,6 +4,7 @@
 #include "bridge/KestrelBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/tween/Tweens.h"
@@ -22,7 +23,14 @@ void GameApp::Awake() {
   GameAppBase::Awake();
   instance_ = this;
   Screen::sleepTimeout = Screen::NeverSleep;
+  focusSubscription_ = Input::Subscribe([this](const InputEvent& e) {
+    if (e.type == InputEvent::Type::FocusGained || e.type == InputEvent::Type::FocusLost)
+      OnApplicationFocus(e.type == InputEvent::Type::FocusGained);
+    return false;
+  });
 }
+
+void GameApp::OnDestroy() { Input::Unsubscribe(focusSubscription_); }
 
 void GameApp::OnStart() {
   GameAppBase::OnStart();
@@ -41,15 +49,16 @@ std::string GameApp::GetLangText(const std::string& text, const std::string& val
   return out;
 }
 
-std::string GameApp::GetLangText(const std::string& text, const std::string& value1, const std::string& value2) {
+std::string GameApp::GetLangText(const std::string& text, const std::string& value1,
+                                 const std::string& value2) {
   std::string out = text;
   ReplaceAll(out, "{1}", value1);
   ReplaceAll(out, "{2}", value2);
   return out;
 }
 
-std::string GameApp::GetLangText(const std::string& text, const std::string& value1, const std::string& value2,
-                                 const std::string& value3) {
+std::string GameApp::GetLangText(const std::string& text, const std::string& value1,
+                                 const std::string& value2, const std::string& value3) {
   std::string out = GetLangText(text, value1, value2);
   ReplaceAll(out, "{3}", value3);
   return out;
@@ -67,4 +76,6 @@ void GameApp::Destroy(Component* component) {
   if (component) Destroy(component->gameObject());
 }
 
-void GameApp::OnApplicationFocus(bool focus) { Log::Info("OnApplicationFocus " + std::string(focus ? "True" : "False")); }
+void GameApp::OnApplicationFocus(bool focus) {
+  Log::Info("OnApplicationFocus " + std::string(focus ? "True" : "False"));
+}

@@ -60,6 +60,10 @@ void Input::Dispatch(const InputEvent& e) {
       break;
     case T::TextInput:
     case T::WindowResized:
+    case T::FocusGained:
+    case T::FocusLost:
+    case T::Paused:
+    case T::Resumed:
     case T::Quit:
       break;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // One input event as the backends deliver it: pointers (mouse buttons and touch fingers
 // folded into pointer ids), keys with the engine's own key codes, typed text, game
-// controller sticks and buttons, window resizes and the request to quit. Positions are
-// window pixels, origin top-left, y down.
+// controller sticks and buttons, window resizes, the application's focus and pause, and the
+// request to quit. Positions are window pixels, origin top-left, y down.
 
 #include <cstdint>
 #include <cstring>
@@ -79,6 +79,12 @@ struct InputEvent {
     ControllerButtonDown,
     ControllerButtonUp,
     WindowResized,
+    /// The application's window gained or lost the input focus.
+    FocusGained,
+    FocusLost,
+    /// The application went to the background (minimised) and came back.
+    Paused,
+    Resumed,
     Quit
   };
 
@@ -129,6 +135,12 @@ struct InputEvent {
     }
     std::memcpy(e.text, utf8, n);
     e.text[n] = 0;
+    return e;
+  }
+  /// A focus or pause event (they carry nothing else).
+  static InputEvent Of(Type t) {
+    InputEvent e;
+    e.type = t;
     return e;
   }
   static InputEvent Resized(int w, int h) {

@@ -226,6 +226,12 @@ int SdlPlatform::FingerSlot(long long fingerId, bool claim) {
   return -1;
 }
 
+void SdlPlatform::Pause(bool on) {
+  if (paused_ == on) return;
+  paused_ = on;
+  pending_.push_back(InputEvent::Of(on ? InputEvent::Type::Paused : InputEvent::Type::Resumed));
+}
+
 bool SdlPlatform::PollEvent(InputEvent* out) {
   SDL_Event ev;
   while (pending_.empty() && SDL_PollEvent(&ev)) Translate(ev);
@@ -246,6 +252,16 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
         Vec2i s = renderer_->OutputSize();
         pending_.push_back(InputEvent::Resized(s.x, s.y));
       }
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pending_.push_back(InputEvent::Of(T::FocusGained));
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pending_.push_back(InputEvent::Of(T::FocusLost));
+      if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause(true);
+      if (ev.window.event == SDL_WINDOWEVENT_RESTORED) Pause(false);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      Pause(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      Pause(false);
       break;
     case SDL_MOUSEMOTION:
       if (ev.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -53,6 +53,9 @@ class SdlPlatform : public Platform {
   /// Turns one SDL event into zero or more InputEvents on the pending queue.
   void Translate(const SDL_Event& ev);
   int FingerSlot(long long fingerId, bool claim);
+  /// Queues Paused or Resumed when the state changes (a minimised phone app gets both the
+  /// window and the application event; a restore from maximised is no resume).
+  void Pause(bool on);
 
   SDL_Window* window_ = nullptr;
   struct SDL_Renderer* sdlRenderer_ = nullptr;
@@ -65,6 +68,8 @@ class SdlPlatform : public Platform {
   Vec2 mouse_;
   bool rightDown_ = false, spaceDown_ = false;
   bool software_ = false;
+  /// Minimised or in the background: a restore or return resumes only after a pause.
+  bool paused_ = false;
 };
 
 }  // namespace engine
