@@ -52,8 +52,9 @@ void BuildTopLeft(SceneObject* hud, SceneHud& h, HudFit& fit) {
                             if (SnakeGame* g = SnakeGame::Ins()) g->OnBtnBack();
                           }),
                {kTopLeft, {16 + button / 2, -16 - button / 2}, {button, button}});
-  // The arrow is the button's whole face; the phone's larger button keeps it readable.
-  back->gameObject()->Find("Label")->GetComponent<Text>()->fontSize = 40;
+  // The arrow is the button's whole face: as large as the button's inside allows, so it
+  // grows with the phone's larger button.
+  back->gameObject()->Find("Label")->GetComponent<Text>()->fontSize = 64;
   UiImage* panel =
       Oriented(fit, ui::Panel(hud, "ScorePanel", kPanel, kTopLeft, {108, -20}, {250, 72}, kPanelTint, {0, 1}),
                {kTopLeft, {128, -16}, {180, button}, {0, 1}});
