@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -343,6 +345,37 @@ TEST(UiText, BestFitCutsWhatStillSpillsAtTheSmallestSizeWithAnEllipsis) {
     EXPECT_FALSE(label->truncated());
     EXPECT_EQ(label->drawnPixelSize(), 30);
   }
+}
+
+TEST(UiText, AFitGroupDrawsEveryLabelAtTheSizeTheLongestFitsAt) {
+  TestApp app;
+  Canvas* canvas = Canvas::Create(app.scene(), "Canvas");
+  Text::FitGroup group = std::make_shared<std::vector<Text*>>();
+  auto make = [&](const char* text, float x) {
+    RectTransform* rt = RectTransform::Create(canvas->gameObject(), text);
+    rt->Place({0.5f, 0.5f}, {x, 0}, {150, 40});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->fontSize = 30;
+    t->minFontSize = 12;
+    t->bestFit = true;
+    t->SetText(text);
+    t->JoinFitGroup(group);
+    return t;
+  };
+  Text* shortLabel = make("Skip", -200);
+  Text* longLabel = make("Watch the video", 200);
+  app.Render();
+  EXPECT_LT(longLabel->drawnPixelSize(), 30);
+  EXPECT_EQ(shortLabel->drawnPixelSize(), longLabel->drawnPixelSize());
+  // A hidden member no longer holds the others down; a destroyed one leaves the group.
+  longLabel->gameObject()->SetActive(false);
+  app.Render();
+  EXPECT_EQ(shortLabel->drawnPixelSize(), 30);
+  longLabel->gameObject()->SetActive(true);
+  app.scene().Destroy(longLabel->gameObject());
+  app.Step(1);
+  EXPECT_EQ(group->size(), 1u);
+  EXPECT_EQ(shortLabel->drawnPixelSize(), 30);
 }
 
 TEST(UiText, HeadlessMeasureHasTheFontsProportions) {

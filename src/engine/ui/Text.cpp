@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -38,6 +39,12 @@ Text::Text() {
 Text::~Text() {
   FreeTextures();
   all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
+  if (fitGroup_) fitGroup_->erase(std::remove(fitGroup_->begin(), fitGroup_->end(), this), fitGroup_->end());
+}
+
+void Text::JoinFitGroup(const FitGroup& group) {
+  fitGroup_ = group;
+  if (group) group->push_back(this);
 }
 
 void Text::OnDestroy() { FreeTextures(); }
@@ -183,8 +190,9 @@ int Text::FitPixelSize(Renderer& r, int px, const Rect& rect, float scale) {
     return float(s.x) <= maxW && float(s.y) <= maxH;
   };
   int fit = std::max(px, 1);
-  while (fit > minPx && !fits(fit)) --fit;
-  fitClipPx_ = fits(fit) ? Vec2i{0, 0} : Vec2i{Mathf::FloorToInt(maxW), Mathf::FloorToInt(maxH)};
+  bool ok = fits(fit);
+  while (!ok && fit > minPx) ok = fits(--fit);
+  fitClipPx_ = ok ? Vec2i{0, 0} : Vec2i{Mathf::FloorToInt(maxW), Mathf::FloorToInt(maxH)};
   fitForW_ = rect.w;
   fitForH_ = rect.h;
   fitRequested_ = px;
@@ -199,6 +207,11 @@ void Text::Populate(UiDrawContext& ctx, const UiMatrix& m, const Rect& rect, Col
   if (bestFit) {
     px = FitPixelSize(ctx.renderer, px, rect, scale);
     clipPx = fitClipPx_;
+    if (fitGroup_)
+      for (Text* o : *fitGroup_)
+        if (o != this && o->bestFit && o->isActiveAndEnabled())
+          px = std::min(px, o->FitPixelSize(ctx.renderer, std::max(1, Mathf::RoundToInt(o->fontSize * scale)),
+                                            o->rectTransform()->rect(), scale));
   }
   int wrapPx = wrap ? std::max(1, Mathf::FloorToInt(rect.w * scale)) : 0;
   if (!cached_ || owner_ != &ctx.renderer || cachedPx_ != px || cachedBold_ != bold ||

@@ -8,6 +8,7 @@
 // through the class-wide translator whenever the language changes.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ class Text : public Graphic {
   /// keeps the lines that fit the height, each line keeps what fits the width.
   bool bestFit = false;
   float minFontSize = 10;
+
+  /// Best-fit labels that read as a set (the buttons of one dialog) share one size: each
+  /// draws at the largest size at which every active label of the group fits. A label
+  /// leaves its group when it is destroyed.
+  using FitGroup = std::shared_ptr<std::vector<Text*>>;
+  void JoinFitGroup(const FitGroup& group);
 
   /// The text shown (UTF-8).
   const std::string& text() const { return text_; }
@@ -127,6 +134,7 @@ class Text : public Graphic {
   float fitForW_ = -1, fitForH_ = -1;
   int fitRequested_ = 0, fitResult_ = 0;
   Vec2i fitClipPx_;
+  FitGroup fitGroup_;
 
   static inline std::function<std::string(const std::string&)> translator_;
   static inline std::vector<Text*> all_;
