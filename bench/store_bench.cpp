@@ -1,6 +1,7 @@
 // The cost of the store's durable operations on a real SQLite file: one SetInt (its own
-// transaction, synced to disk), one GetInt, and a transaction of two writes (a spend and a
-// grant), which costs one sync like a single write.
+// transaction, synced to disk), one GetInt, a transaction of two writes (a spend and a
+// grant), which costs one sync like a single write, and one AddInt (a coin pickup: a read
+// and a write in one transaction).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -61,6 +62,13 @@ void BM_StoreTransaction2Writes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreTransaction2Writes);
+
+void BM_StoreAddInt(benchmark::State& state) {
+  BenchStore s;
+  if (!s.persistent()) return state.SkipWithError("no SQLite store in the temporary folder");
+  for (auto _ : state) benchmark::DoNotOptimize((*s).AddInt("Coin", 1));
+}
+BENCHMARK(BM_StoreAddInt);
 
 }  // namespace
 
