@@ -312,6 +312,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"IndexOnlyDamage", IndexOnlyDamage, Outcome::MovedAsideKeepsRows},
         DamagedFile{"ForeignDatabase", ForeignDatabase(0), Outcome::MovedAsideAsForeign},
         DamagedFile{"ForeignDatabaseOfLayoutOne", ForeignDatabase(1), Outcome::MovedAsideAsForeign},
+        // A layout number beyond this build's is a newer store only when it has the store's table.
+        DamagedFile{"ForeignDatabaseOfAHighLayout", ForeignDatabase(7), Outcome::MovedAsideAsForeign},
+        // SQLite's own statistics table is no sign of another program.
+        DamagedFile{"StoreWithStatistics",
+                    [](const TempDir& dir) {
+                      SaveStore(dir);
+                      Connection(dir / "store.sqlite").Exec("ANALYZE");
+                    },
+                    Outcome::Recovered},
         DamagedFile{"RandomBytes", Garbage([](const TempDir&) {
                       Rng rng(77);
                       std::string b(8192, '\0');

@@ -134,8 +134,12 @@ std::optional<Values> Rows(sqlite3* db) {
 bool IsOurs(sqlite3* db, int version, std::string& why) {
   sqlite3_stmt* st = nullptr;
   std::string tables;
-  if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", -1, &st,
-                         nullptr) == SQLITE_OK) {
+  // SQLite's own tables (statistics, sequences) say nothing of whose file it is.
+  if (sqlite3_prepare_v2(
+          db,
+          "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
+          " ORDER BY name",
+          -1, &st, nullptr) == SQLITE_OK) {
     while (sqlite3_step(st) == SQLITE_ROW) {
       const unsigned char* t = sqlite3_column_text(st, 0);
       tables += (tables.empty() ? "" : ", ") + std::string(t ? reinterpret_cast<const char*>(t) : "");
@@ -216,7 +220,10 @@ OpenResult TryOpen(const std::string& path, bool readOnly) {
 
   int fileVersion = std::atoi(version->c_str());
   if (fileVersion > SqliteStore::kSchemaVersion) {
+    // A newer store keeps the table this build reads; a file without it is another program's.
     r.values = Rows(db);
+    if (!r.values)
+      return fail(OpenResult::Foreign, "layout version " + *version + " without the store's table");
     return fail(OpenResult::Newer, "schema version " + *version);
   }
   std::string why;
