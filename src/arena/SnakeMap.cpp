@@ -39,8 +39,10 @@ SnakeMap::SnakeMap() {
     uint32_t lo = OrderKey(-1000.f), hi = OrderKey(1000.f);  // CellOf(lo) < c <= CellOf(hi)
     while (hi - lo > 1) {
       const uint32_t mid = lo + (hi - lo) / 2;
-      if (CellOf(FromOrderKey(mid)) >= c) hi = mid;
-      else lo = mid;
+      if (CellOf(FromOrderKey(mid)) >= c)
+        hi = mid;
+      else
+        lo = mid;
     }
     cellLo_[size_t(c)] = FromOrderKey(hi);
     cellBelow_[size_t(c)] = FromOrderKey(hi - 1);
@@ -73,10 +75,14 @@ void SnakeMap::Init(IMapView* view) {
       regions.push_back(std::make_unique<SnakeRegion>(name, r, rv));
       SnakeRegion& region = *regions.back();
       region.SetVisible(false);
-      if (i == 0) region.SetBorder(3);
-      else if (i == MapGrid.x - 1) region.SetBorder(4);
-      if (j == 0) region.SetBorder(2);
-      else if (j == MapGrid.y - 1) region.SetBorder(1);
+      if (i == 0)
+        region.SetBorder(3);
+      else if (i == MapGrid.x - 1)
+        region.SetBorder(4);
+      if (j == 0)
+        region.SetBorder(2);
+      else if (j == MapGrid.y - 1)
+        region.SetBorder(1);
     }
   }
   const int lastI = MapGrid.x - 1, lastJ = MapGrid.y - 1;
@@ -195,9 +201,9 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
     const int first = b.nodes[0], last = b.nodes[b.nodeCount - 1];
     const size_t x0 = size_t(first / kGridRows), y0 = size_t(first % kGridRows);
     const size_t x1 = size_t(last / kGridRows), y1 = size_t(last % kGridRows);
-    if (cx - w >= cellLo_[x0] && cx - w < cellLo_[x0 + 1] && cx + w >= cellLo_[x1] && cx + w < cellLo_[x1 + 1] &&
-        cy - w >= cellLo_[y0] && cy - w < cellLo_[y0 + 1] && cy + w >= cellLo_[y1] && cy + w < cellLo_[y1 + 1] &&
-        halvesHold()) {
+    if (cx - w >= cellLo_[x0] && cx - w < cellLo_[x0 + 1] && cx + w >= cellLo_[x1] &&
+        cx + w < cellLo_[x1 + 1] && cy - w >= cellLo_[y0] && cy - w < cellLo_[y0 + 1] &&
+        cy + w >= cellLo_[y1] && cy + w < cellLo_[y1 + 1] && halvesHold()) {
       b.stamp = nextStamp_++;
       if (owner) owner->regions |= b.nodeSet;
       return;
@@ -210,7 +216,8 @@ void SnakeMap::RegisterSegment(SnakeBody& b) {
   uint8_t cover[SnakeEntity::kMaxNodes];
   int n = 0;
   for (int row = y0; row <= y1; ++row)
-    for (int col = x0; col <= x1 && n < SnakeEntity::kMaxNodes; ++col) cover[n++] = uint8_t(RegionIndex(col, row));
+    for (int col = x0; col <= x1 && n < SnakeEntity::kMaxNodes; ++col)
+      cover[n++] = uint8_t(RegionIndex(col, row));
   uint8_t halves = 0;
   for (int k = 0; k < n; ++k) halves |= uint8_t(RightHalf(cx, cover[k]) << k);
   b.stamp = nextStamp_++;
@@ -264,8 +271,10 @@ uint64_t SnakeMap::Retest(SnakeBody& b, float ox, float oy, uint64_t stamp) {
   // it moves; a segment still on another radius asks AxisSpan.
   SpanTable* table = b.obj ? &b.obj->spans : nullptr;
   if (table && table->radius != r) {
-    if (b.obj->head && b.obj->head->radius == r) LearnSpans(*table, r);
-    else table = nullptr;
+    if (b.obj->head && b.obj->head->radius == r)
+      LearnSpans(*table, r);
+    else
+      table = nullptr;
   }
   const auto span = [&](float v, float& lo, float& hi) {
     return table ? TableSpan(*table, v, lo, hi) : AxisSpan(v, r, lo, hi);
@@ -286,7 +295,12 @@ uint64_t SnakeMap::Retest(SnakeBody& b, float ox, float oy, uint64_t stamp) {
     b.testR = r;
   }
   b.testInside = b.testAxis[0] && b.testAxis[1];
-  if (before && b.testInside) return stamp;
+  if (before && b.testInside) {
+    // Its registration stays, but a span ends at its region's centre line, so it may have
+    // crossed to the other side.
+    KeepHalves(b);
+    return stamp;
+  }
   // The spans assume the registration matches the new position: refresh it.
   nextStamp_ = stamp;
   RegisterSegment(b);
@@ -335,16 +349,22 @@ bool SnakeMap::AxisSpan(float v, float r, float& lo, float& hi) const {
     const double m = vd - base + rd;
     l = base;
     h = base + 10.0 - kOpen;
-    if (m <= kBelow5) h = base + kBelow5 - rd;
-    else if (m >= 5.0) l = base + 5.0 - rd;
-    else return pass;
+    if (m <= kBelow5)
+      h = base + kBelow5 - rd;
+    else if (m >= 5.0)
+      l = base + 5.0 - rd;
+    else
+      return pass;
   } else {
     const double m = base - vd + rd;
     l = base - 10.0 + kOpen;
     h = base < 0 ? base : -double(std::numeric_limits<float>::denorm_min());
-    if (m <= kBelow5) l = base - kBelow5 + rd;
-    else if (m >= 5.0) h = base - 5.0 + rd;
-    else return pass;
+    if (m <= kBelow5)
+      l = base - kBelow5 + rd;
+    else if (m >= 5.0)
+      h = base - 5.0 + rd;
+    else
+      return pass;
   }
   // The cells of the circle's two edges, as RegisterSegment computes them: a float edge
   // stays in its cell while the exact v - r (v + r) does. Cell -1 is all below the grid.
@@ -400,6 +420,18 @@ void SnakeMap::RemoveSlot(std::vector<IndexSlot>& slots, size_t i) {
   slots.pop_back();
 }
 
+void SnakeMap::KeepHalves(SnakeBody& b) {
+  for (int k = 0; k < b.nodeCount; ++k) {
+    const bool right = RightHalf(b.position.x, b.nodes[k]);
+    if (right == bool((b.halves >> k) & 1)) continue;
+    RemoveSlot(segs_[size_t(ListOf(b, k))], size_t(b.links[k]));
+    b.halves = uint8_t(b.halves ^ (1u << k));
+    auto& slots = segs_[size_t(ListOf(b, k))];
+    b.links[k] = int(slots.size());
+    slots.push_back({&b, k});
+  }
+}
+
 void SnakeMap::UnregisterSegment(SnakeEntity& e) {
   for (int k = 0; k < e.nodeCount; ++k) RemoveSlot(segs_[size_t(ListOf(e, k))], size_t(e.links[k]));
   e.nodeCount = 0;
@@ -409,7 +441,8 @@ std::vector<int> SnakeMap::SnakeIds(int r) const {
   std::vector<const SnakeEntity*> list;
   for (int half = 0; half < 2; ++half)
     for (const IndexSlot& s : segs_[size_t(ListOf(r, half))]) list.push_back(s.entity);
-  std::sort(list.begin(), list.end(), [](const SnakeEntity* a, const SnakeEntity* b) { return a->stamp < b->stamp; });
+  std::sort(list.begin(), list.end(),
+            [](const SnakeEntity* a, const SnakeEntity* b) { return a->stamp < b->stamp; });
   std::vector<int> ids;
   for (const SnakeEntity* e : list) ids.push_back(e->entityId);
   return ids;

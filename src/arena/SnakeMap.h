@@ -70,12 +70,12 @@ class SnakeMap {
 
   // Class-wide values (see InitMapInfo).
   static inline std::vector<std::vector<std::string>> RegionName;  ///< [column][row]
-  static inline float GridWarn = 51.5f;    ///< AI turns back beyond this distance from the centre
-  static inline float MapLeft = -54.5f;    ///< a head beyond a bound dies
+  static inline float GridWarn = 51.5f;  ///< AI turns back beyond this distance from the centre
+  static inline float MapLeft = -54.5f;  ///< a head beyond a bound dies
   static inline float MapRight = 54.5f;
   static inline float MapTop = 54.5f;
   static inline float MapBottom = -54.5f;
-  static inline float MinMapPosMul = 1;    ///< mini-map scale
+  static inline float MinMapPosMul = 1;  ///< mini-map scale
   static inline engine::Vec2i MapGrid{11, 11};
   static inline engine::Vec2 MinPointSize{5, 5};
 
@@ -98,11 +98,15 @@ class SnakeMap {
     float q = float(int(v * 0.1f));
     float r = v - q * 10.f;
     if (v >= 0) {
-      if (r < 0) r = v - (q - 1) * 10.f;
-      else if (r >= 10.f) r = v - (q + 1) * 10.f;
+      if (r < 0)
+        r = v - (q - 1) * 10.f;
+      else if (r >= 10.f)
+        r = v - (q + 1) * 10.f;
     } else {
-      if (r > 0) r = v - (q + 1) * 10.f;
-      else if (r <= -10.f) r = v - (q - 1) * 10.f;
+      if (r > 0)
+        r = v - (q + 1) * 10.f;
+      else if (r <= -10.f)
+        r = v - (q - 1) * 10.f;
     }
     return r;
   }
@@ -256,7 +260,8 @@ class SnakeMap {
   }
   /// After a food's radius changed: its list entries carry the new one.
   void SyncFoodRadius(const SnakeEntity& food) {
-    for (int k = 0; k < food.nodeCount; ++k) foods_.slots[food.nodes[k]][size_t(food.links[k])].r = food.radius;
+    for (int k = 0; k < food.nodeCount; ++k)
+      foods_.slots[food.nodes[k]][size_t(food.links[k])].r = food.radius;
   }
   /// The ids listed in a region, in list order (the `snakes` / `foods` lists by name).
   std::vector<int> SnakeIds(int r) const;
@@ -312,14 +317,18 @@ class SnakeMap {
   /// The float just below each of those: the largest v with CellOf(v) < c.
   std::array<float, 13> cellBelow_{};
   void UnregisterSegment(SnakeEntity& e);
+  /// Moves a segment whose registration stays to the half of each of its lists that its
+  /// position now falls in; its place in list order (its stamp) stays.
+  void KeepHalves(SnakeBody& b);
   /// Swap-removes entry i of a segment list, re-linking the entry moved into its place.
   static void RemoveSlot(std::vector<IndexSlot>& slots, size_t i);
   // Each region's segments are listed in two halves, by which side of the region's centre
   // line (x) they lie: the collision scan of a head well to one side passes over the
   // other half. A segment's spans (MoveBatch) never reach across a multiple of 10, where
-  // the centre lines are, so a step that keeps its span keeps its halves; a refresh
-  // moves it between halves when it crossed. On the line itself a segment counts as on
-  // the side its spans do: right for x >= 0, left for x < 0.
+  // the centre lines are, so a step that keeps its span keeps its halves; a step that
+  // leaves it moves the segment between halves when it crossed, whether or not its
+  // registration is refreshed. On the line itself a segment counts as on the side its
+  // spans do: right for x >= 0, left for x < 0.
   static float RegionCentreX(int r) { return float((r / kGridRows - kGridRows / 2) * 10); }
   static bool RightHalf(float x, int r) {
     const float centre = RegionCentreX(r);

@@ -129,6 +129,28 @@ TEST_F(DieFixture, DefeatClearsTheIndexAndReleasesSegments) {
   EXPECT_TRUE(ai->bodies.empty());
 }
 
+// A region lists its segments by side of its centre line, and a head well to one side
+// scans only that side: a segment that crossed the line while staying inside its region
+// must be listed on its new side. Column 5's line is x = 0, where the player starts.
+TEST_F(DieFixture, SegmentThatCrossedItsRegionsCentreLineStillKills) {
+  SnakeObj* a = Snake({-4, 20});
+  a->AddBody(18);
+  a->head->angles.z = a->targetAngle = 90;
+  a->direction({1, 0, 0});
+  for (int i = 0; i < 300 && a->head->position.x < 4; ++i) a->Move();
+  const SnakeBody* crossed = nullptr;
+  for (const SnakeBody& b : a->bodies)
+    if (b.index >= 2 && b.position.x > 1.4f && b.position.x < 2.2f) crossed = &b;
+  ASSERT_NE(crossed, nullptr);
+  // Inside region 5^7 all along, so the follow rule kept its registration.
+  ASSERT_EQ(crossed->nodeCount, 1);
+  ASSERT_EQ(crossed->nodes[0], SnakeMap::RegionIndex(5, 7));
+  ASSERT_GT(a->head->position.x - crossed->position.x, 1.f);
+  SnakeObj* b = Snake({crossed->position.x, crossed->position.y + 0.3f});
+  b->CheckDie();
+  EXPECT_TRUE(b->isDie);
+}
+
 TEST_F(DieFixture, ShieldCountsDownInEveryFrame) {
   SnakeObj* s = rig.BuildSnake({0, 0});
   s->PlayStart(true);
