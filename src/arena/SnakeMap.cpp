@@ -452,6 +452,7 @@ void SnakeMap::AddBodyToRegion(SnakeBody& body) {
   body.hasNodes = false;
   body.nodeCount = 0;
   RegisterSegment(body);
+  if (watch) watch->OnSegmentAdded(body);
 }
 
 void SnakeMap::AddFoodToRegion(SnakeFood& food) { Register(food, foods_); }

@@ -24,6 +24,23 @@ class SnakeObj;
 class SnakeRegion;
 class IMapView;
 
+/// Sees every registration of a new segment and every decision of the scans that read the
+/// index, as they happen, so a test can hold each against a plain scan of the same rules
+/// (tests/arena/ReferenceArena.h). None is installed in play.
+class ScanWatch {
+ public:
+  virtual ~ScanWatch() = default;
+  /// A segment was just built and registered, with the radius it has now.
+  virtual void OnSegmentAdded(const SnakeBody& segment) = 0;
+  /// The collision test of `snake` ends on `first` (null: nothing touches), before acting.
+  virtual void OnTouch(const SnakeObj& snake, const SnakeBody* first) = 0;
+  /// The eating test of `snake`, with reach `w`, ate `eaten`, in that order; they are
+  /// still listed.
+  virtual void OnEat(const SnakeObj& snake, float w, const std::vector<SnakeFood*>& eaten) = 0;
+  /// The AI threat scan of `snake` ends on `threat` (null: none) with `nearest`.
+  virtual void OnThreat(const SnakeObj& snake, const SnakeBody* threat, float nearest) = 0;
+};
+
 /// One entry of a region's list: the entity (null once it left) and which of the entity's
 /// node slots points back here.
 struct IndexSlot {
@@ -282,6 +299,8 @@ class SnakeMap {
   /// The match driver's remains counters (diesRadar / diesRadarPos) live with the index so
   /// food and death rules can keep them; the driver reads and trims them.
   DiesRadar diesRadar;
+  /// The installed scan watch, or null (always, in play).
+  ScanWatch* watch = nullptr;
 
  private:
   SnakeMap();

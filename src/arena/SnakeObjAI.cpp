@@ -84,6 +84,7 @@ void SnakeObj::AIUpdate() {
   const NearSegment* found = ReplayThreat(near, farthestInReach, reach);
   const SnakeBody* threat = found ? found->seg : nullptr;
   const Vec2 dir = found ? found->v : Vec2{};
+  if (map.watch) map.watch->OnThreat(*this, threat, nearest);
   if (threat && !(dir.x == 0 && dir.y == 0)) {
     AvoidJudge(*threat, dir, nearest - head->radius - threat->radius);
     return;

@@ -39,6 +39,7 @@ void SnakeObj::CheckDie() {
       return false;
     });
   }
+  if (map.watch) map.watch->OnTouch(*this, first);
   if (!first) return;
   SnakeObj* other = first->obj;
   if (isCharacter && first->index == 0) {

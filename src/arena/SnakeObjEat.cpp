@@ -32,6 +32,7 @@ void SnakeObj::CheckEatFood() {
       return false;
     });
   }
+  if (map.watch) map.watch->OnEat(*this, w, eaten);
   if (!eaten.empty()) map.RemoveFoodListFromRegion(eaten);
 }
 
