@@ -21,6 +21,10 @@
 // the warm-up and prints the segment count; collect with --toggle-collect=CallgrindFrame.
 // arena_bench --callgrind-upkeep=N does the same for N steps of the index upkeep kernel;
 // collect with --toggle-collect='*UpkeepStep*'.
+//
+// A shortcut that wins time here must still decide as the plain rules do: the arena's
+// differential test (tests/arena/DifferentialTest.cpp) checks every decision of a crowded
+// match against a reference scan.
 
 #include <benchmark/benchmark.h>
 

@@ -71,6 +71,7 @@ class ReferenceArena : public ScanWatch {
     ++counts.touchTests;
     const SnakeBody& h = *s.head;
     const Registration& hr = tracks_[&s].segs.at(0);
+    if (hr.id != h.entityId) Differ("the head of " + Name(s) + " was never seen built");
     const SnakeBody* expected = nullptr;
     int bestK = 0;
     uint64_t bestOrder = 0;
