@@ -12,7 +12,11 @@
 #include "ReferenceArena.h"
 
 namespace {
-#ifdef __SANITIZE_ADDRESS__
+// The sanitizer builds (GCC's and Clang's) run a shorter match.
+#ifndef __has_feature
+#define __has_feature(x) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
 constexpr int kSuiteFrames = 1500;
 #else
 constexpr int kSuiteFrames = 4000;
