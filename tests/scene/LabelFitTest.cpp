@@ -181,7 +181,8 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
         hud.task->iDesc->SetText(Localization::Translate(term));
         misfits += Misfits(g.app, at + ", " + term);
       }
-      // Each toast once it has grown to its full size.
+      // Each toast at its full size (its grow and hide tweens stopped, so no leaderboard
+      // refresh can restart it before the frame is drawn).
       const std::pair<const char*, std::function<void()>> toasts[] = {
           {"kill toast", [&] { hud.TipKill(); }},
           {"killed-by toast", [&] { hud.TipBeKill(nick); }},
@@ -190,7 +191,9 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       };
       for (const auto& [name, show] : toasts) {
         show();
-        g.app.StepSeconds(0.6);
+        Tweens::Kill(hud.tipToast);
+        hud.tipToast->transform().localScale = Vec3::One();
+        EXPECT_TRUE(hud.tipToast->gameObject()->activeInHierarchy()) << at << ", " << name;
         misfits += Misfits(g.app, at + ", " + name);
       }
       hud.tipToast->gameObject()->SetActive(false);
