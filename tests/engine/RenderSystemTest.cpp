@@ -174,6 +174,44 @@ TEST_F(RenderSystemTest, SlicedAndTiledSpritesCoverTheirSize) {
   EXPECT_FLOAT_EQ(v[12 + 1].u - v[12 + 0].u, 0.25f);
 }
 
+TEST_F(RenderSystemTest, MeshSpritesGoThroughTheirTransformAndCullByTheirVertices) {
+  SpriteRenderer::LocalMesh mesh;
+  auto vert = [](float x, float y, float u, float v, uint8_t a) {
+    return Vertex{x, y, 255, 128, 0, a, u, v};
+  };
+  // A triangle well to the right of the object's origin: the picture's pivot plays no part.
+  mesh.verts = {vert(2, 0, 0, 0, 255), vert(3, 0, 1, 0, 255), vert(3, 1, 1, 1, 51)};
+  mesh.indices = {0, 1, 2};
+  SpriteRenderer* s = Add(0, {1, 0});
+  s->drawMode = SpriteRenderer::DrawMode::Mesh;
+  s->mesh = &mesh;
+  s->color = Color{1, 0.5f, 1, 0.5f};
+  s->transform().localScale = {2, 1, 1};
+  Render();
+  ASSERT_EQ(r.calls().size(), 1u);
+  const auto& v = r.calls()[0].corners;
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_FLOAT_EQ(v[0].x, 640 + (1 + 2 * 2) * 72);  // scaled, then moved
+  EXPECT_FLOAT_EQ(v[2].x, 640 + (1 + 3 * 2) * 72);
+  EXPECT_FLOAT_EQ(v[2].y, 360 - 72);
+  EXPECT_FLOAT_EQ(v[2].u, 0.5f);  // the picture's corner in the page
+  EXPECT_FLOAT_EQ(v[2].v, 0.25f);
+  EXPECT_EQ(v[0].g, 64);  // vertex colour times the tint
+  EXPECT_EQ(v[0].a, 128);
+  EXPECT_EQ(v[2].a, 26);
+  const Rect b = s->bounds();
+  EXPECT_FLOAT_EQ(b.x, 5);
+  EXPECT_FLOAT_EQ(b.w, 2);
+
+  s->transform().localPosition = {5, 0, 0};  // the vertices now lie past the view's edge (8.9)
+  Render();
+  EXPECT_TRUE(r.calls().empty());
+  s->transform().localPosition = {1, 0, 0};
+  mesh.Clear();
+  Render();
+  EXPECT_TRUE(r.calls().empty());
+}
+
 TEST_F(RenderSystemTest, WithoutACameraOnlyTheClearHappens) {
   Add(0, {0, 0});
   scene.Destroy(camera->gameObject());

@@ -46,9 +46,10 @@ bool RenderSystem::Emit(const SpriteRenderer& sr, const Camera& cam, Vec2i scree
                cam.PixelsPerUnit(screen),
                {float(screen.x) * 0.5f, float(screen.y) * 0.5f}};
 
-  Vec2 sz = sr.LocalSize();
-  float x0 = -sp.pivot.x * sz.x, x1 = x0 + sz.x;
-  float y0 = -sp.pivot.y * sz.y, y1 = y0 + sz.y;
+  const Vec2 sz = sr.LocalSize();
+  const Rect local = sr.LocalRect();
+  float x0 = local.x, x1 = x0 + local.w;
+  float y0 = local.y, y1 = y0 + local.h;
 
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (Vec2 c : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
@@ -59,6 +60,7 @@ bool RenderSystem::Emit(const SpriteRenderer& sr, const Camera& cam, Vec2i scree
     maxY = std::max(maxY, w.y);
   }
   if (!view.Overlaps({minX, minY, maxX - minX, maxY - minY})) return false;
+  if (sr.drawMode == SpriteRenderer::DrawMode::Mesh && !sr.mesh) return false;
 
   TextureId tex = sr.material == Material::Grey ? sp.greyTexture : sp.texture;
   BlendMode blend = sr.material == Material::Additive ? BlendMode::Additive : BlendMode::Alpha;
@@ -125,6 +127,21 @@ bool RenderSystem::Emit(const SpriteRenderer& sr, const Camera& cam, Vec2i scree
           cell(x, xb, y, yb, u0, u0 + (u1 - u0) * (xb - x) / tw, vBottom, vb);
         }
       }
+      break;
+    }
+    case SpriteRenderer::DrawMode::Mesh: {
+      const SpriteRenderer::LocalMesh& m = *sr.mesh;
+      meshVerts_.resize(m.verts.size());
+      for (size_t i = 0; i < m.verts.size(); ++i) {
+        const Vertex& in = m.verts[i];
+        Vertex& out = meshVerts_[i];
+        const Vec2 p = pl.ToScreen(pl.ToWorld({in.x, in.y}));
+        out = {p.x, p.y, 0, 0, 0, 0, sp.uv.x + sp.uv.w * in.u, sp.uv.y + sp.uv.h * in.v};
+        SetVertexColor(out, {color.r * float(in.r) / 255.f, color.g * float(in.g) / 255.f,
+                             color.b * float(in.b) / 255.f, color.a * float(in.a) / 255.f});
+      }
+      list_.Mesh(tex, blend, meshVerts_.data(), int(meshVerts_.size()), m.indices.data(),
+                 int(m.indices.size()));
       break;
     }
   }

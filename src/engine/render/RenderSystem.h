@@ -40,6 +40,8 @@ class RenderSystem {
   unsigned long long itemsVersion_ = ~0ull;
   const Scene* itemsScene_ = nullptr;
   DrawList list_;
+  /// A mesh sprite's vertices in window pixels, on their way into the draw list.
+  std::vector<Vertex> meshVerts_;
   int visible_ = 0;
 };
 

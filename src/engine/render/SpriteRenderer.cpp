@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -10,15 +13,31 @@ Vec2 SpriteRenderer::LocalSize() const {
   return sprite->sizePx / sprite->pixelsPerUnit;
 }
 
-Rect SpriteRenderer::bounds() const {
+Rect SpriteRenderer::LocalRect() const {
+  if (drawMode == DrawMode::Mesh) {
+    if (!mesh || mesh->verts.empty()) return {};
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vertex& v : mesh->verts) {
+      minX = std::min(minX, v.x);
+      maxX = std::max(maxX, v.x);
+      minY = std::min(minY, v.y);
+      maxY = std::max(maxY, v.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+  }
   Vec2 sz = LocalSize();
   Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
+  return {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
+}
+
+Rect SpriteRenderer::bounds() const {
+  const Rect local = LocalRect();
   const Transform& t = transform();
   Vec3 s = t.lossyScale();
   Vec2 p = t.position().xy();
   float r = t.rotation() * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
-  float x0 = -pivot.x * sz.x * s.x, x1 = (1 - pivot.x) * sz.x * s.x;
-  float y0 = -pivot.y * sz.y * s.y, y1 = (1 - pivot.y) * sz.y * s.y;
+  float x0 = local.x * s.x, x1 = (local.x + local.w) * s.x;
+  float y0 = local.y * s.y, y1 = (local.y + local.h) * s.y;
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   for (Vec2 c : corners) {

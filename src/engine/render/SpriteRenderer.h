@@ -18,7 +18,22 @@ class SpriteRenderer : public Component {
   enum class DrawMode {
     Simple,  ///< the picture at its own size (sizePx / pixelsPerUnit)
     Sliced,  ///< 9-slice: corners keep their size, edges and centre stretch to `size`
-    Tiled    ///< the picture repeated at its own size to fill `size`
+    Tiled,   ///< the picture repeated at its own size to fill `size`
+    Mesh     ///< the triangles of `mesh`, textured from the picture
+  };
+
+  /// Triangles in local units for DrawMode::Mesh. Vertex x, y are local positions; u, v
+  /// run 0..1 over the picture (0, 0 its top-left corner); vertex colours multiply `color`.
+  /// Flips do not apply. The owner keeps it alive while the renderer draws it and may
+  /// change it between frames.
+  struct LocalMesh {
+    std::vector<Vertex> verts;
+    std::vector<int> indices;
+    /// Empties both lists, keeping their storage.
+    void Clear() {
+      verts.clear();
+      indices.clear();
+    }
   };
 
   /// The picture (an atlas sprite, which outlives every renderer). Null draws nothing.
@@ -31,11 +46,16 @@ class SpriteRenderer : public Component {
   DrawMode drawMode = DrawMode::Simple;
   /// World size for Sliced and Tiled (before the transform's scale).
   Vec2 size{1, 1};
+  /// What DrawMode::Mesh draws (not owned; null draws nothing).
+  const LocalMesh* mesh = nullptr;
   bool flipX = false;
   bool flipY = false;
 
   /// The drawn size in local units: `size` when sliced or tiled, else the picture's size.
   Vec2 LocalSize() const;
+  /// The local rectangle drawn, before the transform: the picture's or `size` about the
+  /// pivot, or the extent of the mesh's vertices (empty without vertices).
+  Rect LocalRect() const;
   /// The world-space axis-aligned box the sprite covers (after scale and rotation).
   Rect bounds() const;
 
