@@ -110,6 +110,8 @@ class SnakeGame : public engine::Component, public JoystickPilot {
   float timeLast = 360;           ///< seconds left on the match clock
   int timeLastSec = 360;          ///< whole seconds left, as last shown
   bool isBattle() const { return isBattle_; }
+  /// The Timing or Battle clock has reached 0: from then on the player's snake cannot die.
+  bool ClockRanOut() const { return (isTiming || isBattle_) && timeLastSec <= 0; }
   /// SnakeEntity::NextId when this match started (the base of the arena state hash).
   int matchIdBase = 0;
 

@@ -1,6 +1,7 @@
 // The match driver's mode rules: the clocks of Timing and Battle, the leaderboard refresh,
 // the battle zone with its stages, the battle victory and the kill counter.
 #include <algorithm>
+#include <limits>
 
 #include "app/ExtSysBaseType.h"
 #include "app/GameApp.h"
@@ -105,7 +106,13 @@ void SnakeGame::AdvanceClock(bool withZone) {
   if (timeLastSec == 0) {
     GameOver(0.5f, false);
     Data().revive = SnakeData::kReviveClockOut;
-    if (character) character->isShield = true;
+    // The shield's countdown has long run out: left at its value the shield would be gone
+    // again in the next update. This one lasts; the shield does not guard against the
+    // walls, the toxin or a drained score, which the death resolution spares instead.
+    if (character) {
+      character->isShield = true;
+      character->shieldTime = std::numeric_limits<float>::infinity();
+    }
   }
 }
 

@@ -187,7 +187,9 @@ void SnakeGame::AIUpdate() {
     }
   }
   for (SnakeObj* snake : diesTmp) {
-    if (snake->isCharacter && Data().propDun) {
+    if (snake->isCharacter && ClockRanOut()) {
+      snake->isDie = false;
+    } else if (snake->isCharacter && Data().propDun) {
       Data().propDun = false;
       snake->OnDunOver();
       snake->isDie = false;

@@ -1,14 +1,18 @@
 // The battle mode: the zone's timeline second by second, the shrink of each stage onto a
 // next area inside the current one, the stride presets, the mini-map circles, the kill
-// counter's sounds, no rebirths, and the toxin warning.
+// counter's sounds, no rebirths, the toxin warning; and the player's snake safe once a match
+// clock ran out.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
+#include "MatchTestSupport.h"
+#include "arena/SnakeMap.h"
 #include "arena/SnakeObj.h"
 #include "match/BattleTip.h"
 #include "match/IntervalJudge.h"
-#include "MatchTestSupport.h"
+#include "progression/GameReviveDlg.h"
 
 class Battle : public MatchTest {};
 
@@ -174,3 +178,55 @@ TEST_F(Battle, RevivedSnakeIsPlacedAroundTheNextSafeArea) {
   EXPECT_LE(std::fabs(p.x - c.x), reach);
   EXPECT_LE(std::fabs(p.y - c.y), reach);
 }
+
+// Once the Timing or Battle clock reaches 0 the player's snake cannot die, whatever meets
+// it in the half second before the game-over dialog and behind it.
+class ClockOut : public MatchTest, public ::testing::WithParamInterface<PlayMold> {};
+
+TEST_P(ClockOut, ThePlayersSnakeCannotDieOnceTheClockRanOut) {
+  Start(GetParam());
+  SetClock(1.5f);
+  ASSERT_TRUE(SurviveUntil([&] { return game().status == GameStatus::GameOver; }, 2));
+  SnakeObj* me = game().character;
+  ASSERT_NE(me, nullptr);
+  rig.Run(5);  // longer than any shield lasts
+  ASSERT_EQ(game().character, me);
+  EXPECT_TRUE(me->isShield);
+
+  SnakeObj* ai = nullptr;
+  for (SnakeObj* s : game().snakes)
+    if (!s->isCharacter && !s->isShield && s->bodies.size() > 8) ai = s;
+  ASSERT_NE(ai, nullptr);
+  struct Cause {
+    const char* name;
+    std::function<void()> strike;
+  };
+  const Cause causes[] = {
+      {"an AI snake's body", [&] { me->head->position = ai->bodies[6].position; }},
+      {"beyond the wall",
+       [&] {
+         me->head->position = {SnakeMap::MapRight + 1, 0, 0};
+       }},
+      {"long in the toxin",
+       [&] {
+         me->timeToxin = 11;
+         me->isDie = true;
+       }},
+  };
+  for (const Cause& c : causes) {
+    for (int f = 0; f < 3 && game().character == me; ++f) {
+      c.strike();
+      rig.Frame();
+    }
+    ASSERT_EQ(game().character, me) << c.name;
+    EXPECT_FALSE(me->isDie) << c.name;
+    EXPECT_EQ(game().counters.deaths, 0) << c.name;
+  }
+  EXPECT_EQ(game().status, GameStatus::GameOver);
+  EXPECT_FALSE(GameReviveDlg::IsShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClockOut, ::testing::Values(PlayMold::Timing, PlayMold::Battle),
+                         [](const auto& info) {
+                           return info.param == PlayMold::Timing ? "Timing" : "Battle";
+                         });

@@ -167,8 +167,10 @@ TEST_F(Lifecycle, TimingClockCountsDownAndEndsTheMatch) {
   rig.Run(0.1);
   EXPECT_TRUE(GameOverDlg::IsShowing());
   EXPECT_FALSE(GameOverDlg::isNum1());
-  KillPlayer();  // the clock ran out: nothing reaches the status machine any more
-  EXPECT_EQ(rig.cameraRig().follower, nullptr);  // but the camera lets go of the snake
+  SnakeObj* me = game().character;
+  KillPlayer();  // the clock ran out: the player's snake is spared
+  EXPECT_EQ(game().character, me);
+  EXPECT_EQ(rig.cameraRig().follower, me);
   rig.Run(1.5);
   EXPECT_FALSE(GameReviveDlg::IsShowing());
   EXPECT_EQ(game().status, GameStatus::GameOver);
