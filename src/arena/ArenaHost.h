@@ -56,9 +56,9 @@ class ArenaHost {
   virtual int DeltaBornX() const = 0;
   /// SnakeGame.ShrinkIndex: the battle stage, 0..4.
   virtual int ShrinkIndex() const = 0;
-  /// mapC1, the current safe area (toxin test).
+  /// mapC1, the box of the current safe circle (the toxin test takes ZoneCircle::Of it).
   virtual engine::Bounds2 SafeArea() const = 0;
-  /// mapC3, the inner refuge area battle AI steers into.
+  /// mapC3, the box of the inner refuge circle battle AI steers into.
   virtual engine::Bounds2 RefugeArea() const = 0;
   /// SnakeGame.bodyCfg, the AI adjustment record in force.
   virtual const BodyCfgItem& BodyCfg() const = 0;

@@ -9,6 +9,7 @@
 #include "arena/SnakeMap.h"
 #include "arena/ThreatReplay.h"
 #include "arena/SnakeObj.h"
+#include "arena/ZoneCircle.h"
 #include "engine/core/Random.h"
 
 using engine::Random;
@@ -225,10 +226,9 @@ void SnakeObj::CheckRandomMove(SnakeObj& self) {
     self.DirChgInterval = self.deltaDirChg = stage < 3 ? Random::Range((2 * l) / 10.f + 1, (4 * l) / 10.f + 2)
                                                        : Random::Range((2 * l) / 10.f + 0.5f, (4 * l) / 10.f + 1);
     if (stage > 2) {
-      const engine::Bounds2 c3 = host.RefugeArea();
-      const float tx = c3.center.x + Random::Range(-c3.size.x * 0.5f, c3.size.x * 0.5f);
-      const float ty = c3.center.y + Random::Range(-c3.size.y * 0.5f, c3.size.y * 0.5f);
-      self.targetAngle = Vector2Dir(Vec2{tx, ty} - h.xy());
+      // Within the refuge circle, not its box: a box corner can lie outside the safe circle.
+      const Vec2 target = ZoneCircle::Of(host.RefugeArea()).RandomPoint();
+      self.targetAngle = Vector2Dir(target - h.xy());
       return;
     }
     randomTurn = true;
@@ -258,7 +258,7 @@ void SnakeObj::CheckRandomMove(SnakeObj& self) {
 bool SnakeObj::CheckBattleMove() {
   ArenaHost& host = ArenaHost::Ins();
   if (host.Mold() != PlayMold::Battle) return false;
-  const engine::Bounds2 c3 = host.RefugeArea();
+  const ZoneCircle c3 = ZoneCircle::Of(host.RefugeArea());
   if (c3.Contains(head->position.xy())) return false;
   targetAngle = Vector2Dir(c3.center - head->position.xy());
   return true;

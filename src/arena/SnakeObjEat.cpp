@@ -8,6 +8,7 @@
 #include "arena/SnakeConfig.h"
 #include "arena/SnakeFood.h"
 #include "arena/SnakeObj.h"
+#include "arena/ZoneCircle.h"
 
 void SnakeObj::CheckEatFood() {
   SnakeMap& map = SnakeMap::Ins();
@@ -153,7 +154,7 @@ void SnakeObj::SubScoreCheck() {
   if (isInToxin) subScoreTime += dt * MulSubScore[std::clamp(host.ShrinkIndex(), 0, 4)] * k;
   const bool battle = host.Mold() == PlayMold::Battle;
   if (battle) {
-    const bool safe = host.SafeArea().Contains(head->position.xy());
+    const bool safe = ZoneCircle::Of(host.SafeArea()).Contains(head->position.xy());
     isInToxin = !safe;
     if (safe) {
       timeToxin = 0;

@@ -80,9 +80,9 @@ bool Autopilot::Decide(const SnakeGame& game, Decision* out) {
   Vec2 wall{EdgePush(h.x, SnakeMap::MapLeft, SnakeMap::MapRight), EdgePush(h.y, SnakeMap::MapBottom, SnakeMap::MapTop)};
   Vec2 zone;
   if (game.isBattle()) {
-    engine::Bounds2 inner = game.mapC1.Bounds();
-    inner.size = inner.size - Vec2{2 * kZoneMargin, 2 * kZoneMargin};
-    if (inner.size.x <= 0 || !inner.Contains(h)) zone = (game.mapC2.center.xy() - h).Normalized() * 3;
+    ZoneCircle inner = game.mapC1.Circle();
+    inner.radius -= kZoneMargin;
+    if (inner.radius <= 0 || !inner.Contains(h)) zone = (game.mapC2.center.xy() - h).Normalized() * 3;
   }
 
   Vec2 want = foodDir + push * 1.5f + wall * 4 + zone;

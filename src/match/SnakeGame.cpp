@@ -182,10 +182,9 @@ void SnakeGame::BuildCharacter(bool isRevive) {
   float y = engine::Random::Range(float(deltaBornY - 5) * 5, float(5 - deltaBornY) * 5);
   Vec3 at{x, y, 0};
   if (isRevive && isBattle_) {
-    float w = mapC2.size.x, h = mapC2.size.y;
-    float ox = engine::Random::Range(-w / 2.5f, w / 2.5f);
-    float oy = engine::Random::Range(-h / 2.5f, h / 2.5f);
-    at = mapC2.center + Vec3{ox, oy, 0};
+    // Within 0.8 of the next circle's radius (the box's 1 / 2.5 of its side), taken over
+    // the disc: drawn over the box, a corner would revive the player in the toxin.
+    at = Vec3{mapC2.Circle().RandomPoint(0.8f)};
   }
   if (SkinTryDlg::skin) {
     auto trial = std::make_shared<SnakeSkin>();

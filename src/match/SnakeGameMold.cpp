@@ -176,10 +176,12 @@ void SnakeGame::ShrinkCCStart(float time) {
 }
 
 void SnakeGame::UIBattleSync() {
-  float a = 100.0f / (55.0f - 10.0f * float(deltaBornX)) * 0.5f;
+  // The mini-map's points stand at the snakes' arena positions, so its circles take the
+  // zone in the same units: a circle at a smaller scale than its points would show a snake
+  // outside it that the toxin does not touch.
   if (hud)
-    hud->SetZoneCircles(mapC1.center.xy() * (a * 0.5f), a * mapC1.Diameter(), mapC2.center.xy() * (a * 0.5f),
-                        a * mapC2.Diameter(), isBattle_, isShrinking_);
+    hud->SetZoneCircles(mapC1.center.xy(), mapC1.Diameter(), mapC2.center.xy(), mapC2.Diameter(), isBattle_,
+                        isShrinking_);
   if (bMask) bMask->UIBattleSync(mapC1, mapC2);
 }
 

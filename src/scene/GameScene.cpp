@@ -146,33 +146,10 @@ SnakeViews* BuildArena(Scene& scene, SceneHud& hud, BattleMask*& mask, SceneObje
   dieBreath = scene.CreateObject("DieBreath", arena);
   ai = scene.CreateObject("AI", arena);
 
-  // The battle zone: toxin outside the safe box (four wide bands round a unit square that
-  // the mask scales to the box) and a frame on the next box while the zone shrinks.
+  // The battle zone: the toxin outside the safe circle, the circle's edge, the next circle.
   SceneObject* maskObj = scene.CreateObject("BattleMask", arena);
   mask = maskObj->AddComponent<BattleMask>();
-  mask->vr = scene.CreateObject("Toxin", maskObj);
-  auto band = [&](SceneObject* parent, const char* name, Vec2 at, Vec2 size, Color c, int order) {
-    SpriteRenderer* sr = WorldSprite(scene, parent, name, &a.White(), order, c);
-    sr->drawMode = SpriteRenderer::DrawMode::Sliced;
-    sr->size = size;
-    sr->transform().localPosition = {at.x, at.y, 0};
-  };
-  const float L = 20, edge = 0.003f;
-  const Color toxin = Color::Hex(0x5BFF3B, 0.16f), line = Color::Hex(0x8CFF6B, 0.85f);
-  mask->vc1 = scene.CreateObject("SafeZone", maskObj);
-  band(mask->vc1, "ToxinL", {-0.5f - L / 2, 0}, {L, 1 + 2 * L}, toxin, RenderLayers::kZone);
-  band(mask->vc1, "ToxinR", {0.5f + L / 2, 0}, {L, 1 + 2 * L}, toxin, RenderLayers::kZone);
-  band(mask->vc1, "ToxinT", {0, 0.5f + L / 2}, {1, L}, toxin, RenderLayers::kZone);
-  band(mask->vc1, "ToxinB", {0, -0.5f - L / 2}, {1, L}, toxin, RenderLayers::kZone);
-  mask->vc2 = scene.CreateObject("NextZone", maskObj);
-  for (SceneObject* box : {mask->vc1, mask->vc2}) {
-    const Color c = box == mask->vc1 ? line : Color::Hex(0xFFFFFF, 0.55f);
-    band(box, "EdgeL", {-0.5f, 0}, {edge, 1 + edge}, c, RenderLayers::kZone + 1);
-    band(box, "EdgeR", {0.5f, 0}, {edge, 1 + edge}, c, RenderLayers::kZone + 1);
-    band(box, "EdgeT", {0, 0.5f}, {1 + edge, edge}, c, RenderLayers::kZone + 1);
-    band(box, "EdgeB", {0, -0.5f}, {1 + edge, edge}, c, RenderLayers::kZone + 1);
-  }
-  mask->OnGameOver();
+  mask->Build(a.White(), RenderLayers::kZone);
 
   SceneObject* magnet = scene.CreateObject("BotMagnet", arena);
   hud.magnet = magnet->AddComponent<BotMagnet>();

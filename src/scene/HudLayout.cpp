@@ -210,9 +210,9 @@ RectTransform* BuildMiniMap(SceneObject* hud, SceneHud& h) {
   SceneObject* scale = ui::Rect(frame->gameObject(), "Scale", kCentre, {0, 0}, {110, 110})->gameObject();
   scale->transform().localScale = {1.6f, 1.6f, 1};
   RectTransform* zone = ui::Rect(scale, "MinMapZone", kCentre, {0, 0}, {110, 110});
-  h.uiC1 = ui::Image(zone->gameObject(), "uiC1", kBotRing, kCentre, {0, 0}, {110, 110},
+  h.uiC1 = ui::Image(zone->gameObject(), "uiC1", kZoneRing, kCentre, {0, 0}, {110, 110},
                      Color::Hex(0x8CFF6B, 0.9f));
-  h.uiC2 = ui::Image(zone->gameObject(), "uiC2", kBotRing, kCentre, {0, 0}, {110, 110},
+  h.uiC2 = ui::Image(zone->gameObject(), "uiC2", kZoneRing, kCentre, {0, 0}, {110, 110},
                      Color::Hex(0xFFFFFF, 0.6f));
   h.minMapZone = zone;
   zone->gameObject()->SetActive(false);

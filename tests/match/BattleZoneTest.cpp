@@ -1,9 +1,10 @@
 // The battle mode: the zone's timeline second by second, the shrink of each stage onto a
 // next area inside the current one, the stride presets, the mini-map circles, the kill
-// counter's sounds, no rebirths, the toxin warning; and the player's snake safe once a match
-// clock ran out.
+// counter's sounds, no rebirths, the toxin warning, the zone as a circle for the toxin, the
+// AI's refuge and the revive; and the player's snake safe once a match clock ran out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -97,7 +98,7 @@ TEST_F(Battle, EachStageShrinksOntoANextAreaInsideTheCurrentOne) {
 TEST_F(Battle, MiniMapCirclesAndModeValues) {
   Start(PlayMold::Battle);
   EXPECT_TRUE(rig.hud().circlesShown);
-  EXPECT_NEAR(rig.hud().diameter1, 100, 1e-3);  // 110 world units at 100 / 110
+  EXPECT_NEAR(rig.hud().diameter1, 110, 1e-3);
   EXPECT_FLOAT_EQ(SnakeObj::rotMul, 1.5f);
   EXPECT_EQ(SnakeObj::OriginalSubScore, 30);
   EXPECT_TRUE(rig.hud().killCounterShown);
@@ -164,19 +165,85 @@ TEST_F(Battle, ToxinWarningIsOffOutsideBattle) {
   EXPECT_FALSE(rig.hud().toxinWarning);
 }
 
-TEST_F(Battle, RevivedSnakeIsPlacedAroundTheNextSafeArea) {
+TEST_F(Battle, RevivedSnakeIsPlacedInsideTheNextSafeCircle) {
   Start(PlayMold::Battle);
   game().timeLastSec = 420;
   game().CheckShrink();  // the next area now lies off the origin
-  KillPlayer();
-  ASSERT_EQ(game().status, GameStatus::Reviving);
-  game().OnReviveOk();
-  ASSERT_NE(game().character, nullptr);
-  engine::Vec3 p = game().character->head->position;
-  engine::Vec3 c = game().mapC2.center;
-  float reach = game().mapC2.Diameter() / 2.5f + 0.01f;
-  EXPECT_LE(std::fabs(p.x - c.x), reach);
-  EXPECT_LE(std::fabs(p.y - c.y), reach);
+  const ZoneCircle next = game().mapC2.Circle();
+  // Drawn over the box, one revive in five landed farther out than that, and one in thirty
+  // in a corner outside the circle.
+  float farthest = 0;
+  for (int i = 0; i < 150; ++i) {
+    data().revive = 0;  // a fresh revive each time
+    KillPlayer();
+    ASSERT_EQ(game().status, GameStatus::Reviving);
+    game().OnReviveOk();
+    ASSERT_NE(game().character, nullptr);
+    const float d = (game().character->head->position.xy() - next.center).Length();
+    EXPECT_LE(d, 0.8f * next.radius + 1e-3f) << i;
+    farthest = std::max(farthest, d);
+  }
+  EXPECT_GT(farthest, 0.7f * next.radius);  // spread over the disc, not bunched at the centre
+}
+
+namespace {
+// Head positions against a zone circle of radius 20 centred at (10, -5), as fractions of
+// the radius: the circle, not its box, decides; the head's centre on the edge is inside.
+struct ZoneCase {
+  const char* name;
+  float x, y;
+  bool inside;
+};
+const ZoneCase kZoneCases[] = {
+    {"centre", 0, 0, true},
+    {"on the edge", 1, 0, true},
+    {"just beyond the edge", 0, -1.01f, false},
+    {"inside towards a corner", 0.69f, 0.69f, true},
+    {"in the box's corner", 0.8f, -0.8f, false},
+    {"outside the box", 1.2f, 0, false},
+};
+constexpr float kZoneRadius = 20;
+const engine::Vec2 kZoneCentre{10, -5};
+
+void PutZone(BoxArea& area) {
+  area.center = {kZoneCentre.x, kZoneCentre.y, 0};
+  area.size = {2 * kZoneRadius, 2 * kZoneRadius};
+}
+}  // namespace
+
+TEST_F(Battle, ToxinAndTheAIRefugeTakeTheCircleNotItsBox) {
+  Start(PlayMold::Battle);
+  SnakeObj* me = game().character;
+  SnakeObj* ai = nullptr;
+  for (SnakeObj* s : game().snakes)
+    if (!s->isCharacter) ai = s;
+  ASSERT_NE(ai, nullptr);
+  PutZone(game().mapC1);
+  PutZone(game().mapC3);
+  for (const ZoneCase& c : kZoneCases) {
+    const engine::Vec2 at = kZoneCentre + engine::Vec2{c.x, c.y} * kZoneRadius;
+    me->head->position = {at.x, at.y, 0};
+    me->SubScoreCheck();
+    EXPECT_EQ(me->isInToxin, !c.inside) << c.name;
+    EXPECT_EQ(me->timeToxin > 0, !c.inside) << c.name;
+    ai->head->position = {at.x, at.y, 0};
+    // Outside its refuge the AI heads for the refuge's centre.
+    EXPECT_EQ(ai->CheckBattleMove(), !c.inside) << c.name;
+  }
+}
+
+TEST_F(Battle, MiniMapCirclesLieWhereTheZoneIsInTheMiniMapsArenaUnits) {
+  Start(PlayMold::Battle);
+  game().timeLastSec = 420;
+  game().CheckShrink();
+  rig.Run(SnakeGame::ShrinkTime[0] + 0.5);
+  ASSERT_NE(game().mapC1.center, (engine::Vec3{}));
+  // The mini-map's points stand at the snakes' arena positions; so must its circles.
+  EXPECT_NEAR(rig.hud().circle1.x, game().mapC1.center.x, 1e-3);
+  EXPECT_NEAR(rig.hud().circle1.y, game().mapC1.center.y, 1e-3);
+  EXPECT_NEAR(rig.hud().diameter1, game().mapC1.Diameter(), 1e-3);
+  EXPECT_NEAR(rig.hud().circle2.x, game().mapC2.center.x, 1e-3);
+  EXPECT_NEAR(rig.hud().diameter2, game().mapC2.Diameter(), 1e-3);
 }
 
 // Once the Timing or Battle clock reaches 0 the player's snake cannot die, whatever meets

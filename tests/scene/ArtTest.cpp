@@ -70,7 +70,7 @@ std::vector<std::string> EveryNameTheGameUses() {
   for (int i = 0; i < kEyeCount; ++i) names.push_back(EyeSpriteName(i));
   for (int i = 0; i < kMouthCount; ++i) names.push_back(MouthSpriteName(i));
   for (int i = 0; i < kFloorCount; ++i) names.push_back(FloorSpriteName(i));
-  for (const char* n : {kShield, kGlow, kWallV, kWallH, kMinPoint, kMinArrow, kRadarPoint, kBotRing, kBotRingBack,
+  for (const char* n : {kShield, kGlow, kWallV, kWallH, kMinPoint, kMinArrow, kRadarPoint, kBotRing, kBotRingBack, kZoneRing,
                         kHudCoin, kTipKill, kTipTop, kTipCoin, kTipBeKill, kPanel, kPanelLight, kButton, kButtonBlue,
                         kButtonOrange, kTabOn, kTabOff, kRowBg, kRowSelf, kBar, kJoyBase, kJoyKnob, kCheck})
     names.push_back(n);

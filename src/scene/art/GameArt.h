@@ -75,6 +75,7 @@ inline constexpr const char* kMinArrow = "ui/minArrow";      ///< player's arrow
 inline constexpr const char* kRadarPoint = "ui/radarPoint";  ///< mini-map mark of remains
 inline constexpr const char* kBotRing = "ui/botRing";        ///< ring filled radially
 inline constexpr const char* kBotRingBack = "ui/botRingBack";  ///< dark disc under the ring
+inline constexpr const char* kZoneRing = "ui/zoneRing";      ///< mini-map zone circle, edge to edge
 inline constexpr const char* kHudCoin = "ui/coin";           ///< coin icon of labels
 inline constexpr const char* kTipKill = "ui/tipKill";        ///< toast: the player killed
 inline constexpr const char* kTipTop = "ui/tipTop";          ///< toast: entered the top ten

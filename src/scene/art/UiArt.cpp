@@ -114,6 +114,10 @@ void AddUiArt(engine::Atlas& atlas) {
     back.Circle({48, 48}, 47, Solid(0x0A0E1E, 0.6f));
     back.Ring({48, 48}, 42, 9, Solid(0xFFFFFF, 0.15f));
     atlas.Add(kBotRingBack, back.Done(), kUiPpu);
+    // The line reaches the picture's edge: drawn at the zone's diameter, it is the zone.
+    Sketch zone(96, 96, 2);
+    zone.Ring({48, 48}, 45, 6, Solid(0xFFFFFF));
+    atlas.Add(kZoneRing, zone.Done(), kUiPpu);
   }
   atlas.Add(kHudCoin, CoinPicture(48), kUiPpu);
   atlas.Add(kTipCoin, CoinPicture(64), kUiPpu);
