@@ -5,7 +5,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 void RenderMap::Init(float radius) {
-  if (bg) bg->size = {2 * radius + 40, 2 * radius + 20};
+  // The floor ends at the walls' outer edge: beyond them lies the dark background, so the
+  // arena's edge shows from afar rather than only as a thin line on floor that runs on.
+  if (bg) bg->size = {2 * radius, 2 * radius};
   const float s = WallScale(radius);
   auto place = [](engine::SpriteRenderer* w, engine::Vec3 at, engine::Vec3 scale) {
     if (!w) return;

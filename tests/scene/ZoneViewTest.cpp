@@ -1,6 +1,7 @@
 // What the arena draws of the battle zone and of its own edge, through the whole game scene
 // on the headless platform: the toxin covers the arena outside the safe circle and nothing
-// inside it, the circle's edge is drawn all round, and the toxin has its stripes.
+// inside it, the circle's edge is drawn all round, the toxin has its stripes, and the floor
+// stops at the walls.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
 #include "match/BattleMask.h"
+#include "match/RenderMap.h"
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "scene/GameScene.h"
@@ -156,4 +158,18 @@ TEST_F(ZoneView, TheNextCircleShowsOnlyWhileTheZoneShrinks) {
   game->GameOver(0.5f, false);
   EXPECT_FALSE(mask.vr->activeInHierarchy());
   EXPECT_FALSE(mask.vc1->activeInHierarchy());
+}
+
+TEST_F(ZoneView, TheFloorStopsAtTheWalls) {
+  SceneObject* map = app.scene().Find("Arena/Map");
+  ASSERT_NE(map, nullptr);
+  const auto* rm = map->GetComponent<RenderMap>();
+  ASSERT_NE(rm, nullptr);
+  const Rect floor = rm->bg->bounds();
+  const Rect wall = rm->right->bounds();
+  // Beyond the walls' outer edge there is no floor, only the dark background.
+  EXPECT_LE(floor.x + floor.w, wall.x + wall.w + 0.2f);
+  EXPECT_GE(floor.x + floor.w, SnakeMap::MapRight);
+  EXPECT_LE(floor.y + floor.h, SnakeMap::MapTop + 0.5f + 0.2f);
+  EXPECT_GE(floor.x, SnakeMap::MapLeft - 0.5f - 0.2f);
 }
