@@ -38,7 +38,7 @@ struct Args {
   engine::MainLoopOptions loop;
   std::string dumpAtlas;            ///< write the sprite atlas to this PNG and exit
   HeadlessMatchOptions match;       ///< headless matches (--mode, --autopilot, --record ...)
-  bool matchRun = false;            ///< --mode or --replay given: play matches headless
+  bool matchRun = false;            ///< --mode or --replay given: a match, headless or in a window
   bool stats = false;               ///< print the match summary as JSON
   engine::Vec2i window{1280, 720};  ///< the window's size in pixels
   bool perf = false;                ///< print the frame rate and draw calls at the end
@@ -84,7 +84,8 @@ const std::vector<Option>& Options() {
       {"--seed", "N", "seed of the random generator (default 1)",
        "a whole number from 0 to 18446744073709551615",
        [](Args& a, const char* v) { return engine::ParseWhole<uint64_t>(v, 0, UINT64_MAX, &a.seed); }},
-      {"--frames", "N", "stop after N frames", "a whole number from 1 to 1000000000",
+      {"--frames", "N", "stop after N frames (headless matches without a limit play one match)",
+       "a whole number from 1 to 1000000000",
        [](Args& a, const char* v) { return engine::ParseWhole(v, 1, 1'000'000'000, &a.loop.frames); }},
       {"--seconds", "S", "stop after S seconds of simulated time", "seconds above 0, at most 1e7",
        [](Args& a, const char* v) { return ParseSeconds(v, &a.loop.seconds) && a.loop.seconds > 0; }},
