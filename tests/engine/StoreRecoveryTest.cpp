@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -388,6 +390,41 @@ TEST(StoreNewerSchema, IsReadButNeverOverwritten) {
   EXPECT_EQ(SqliteStore::Open(dir.path())->GetInt("Coin"), 500);
   for (const auto& e : fs::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos);
+}
+
+// Processes that open one new folder at the same moment all get the file: the one that
+// switches it to the write-ahead journal holds it alone for that moment, and the others
+// wait rather than fall back to memory (or remove the file it is setting up).
+TEST(StoreConcurrentOpen, ProcessesSettingUpOneNewFileAllKeepIt) {
+  constexpr int kRounds = 12, kProcesses = 6;
+  for (int round = 0; round < kRounds; ++round) {
+    TempDir dir;
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+      pid_t pid = fork();
+      if (pid == 0) {
+        close(go[1]);
+        char c;
+        if (read(go[0], &c, 1) != 0) _exit(3);  // every child starts when the pipe closes
+        auto s = SqliteStore::Open(dir.path());
+        s->SetInt("Child" + std::to_string(p), p + 1);
+        _exit(s->persistent() ? 0 : 1);
+      }
+      children.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+    for (pid_t pid : children) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    auto s = SqliteStore::Open(dir.path());
+    for (int p = 0; p < kProcesses; ++p)
+      EXPECT_EQ(s->GetInt("Child" + std::to_string(p)), p + 1) << "round " << round;
+  }
 }
 
 // Directories the store cannot use: each gives a memory session and an error line.

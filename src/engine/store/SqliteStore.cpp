@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
@@ -37,11 +39,17 @@ bool IsCorruption(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsBusy(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // What trying the file gave.
 struct OpenResult {
   enum Kind { Ok, Corrupt, Foreign, Newer, ReadOnly, Failed } kind = Failed;
   sqlite3* db = nullptr;
   std::string reason;
+  int code = SQLITE_OK;  ///< Failed: SQLite's extended result code, when SQLite gave one
   // Newer and ReadOnly: what the file holds. Corrupt: every row, when the table itself still
   // reads from start to end (the damage lies elsewhere, in its index say).
   std::optional<Values> values;
@@ -190,6 +198,7 @@ OpenResult TryOpen(const std::string& path, bool readOnly) {
                          nullptr);
   }
   auto fail = [&](OpenResult::Kind kind, std::string reason) {
+    r.code = db ? sqlite3_extended_errcode(db) : rc;
     sqlite3_close_v2(db);
     r.kind = kind;
     r.reason = std::move(reason);
@@ -257,6 +266,19 @@ OpenResult TryOpen(const std::string& path, bool readOnly) {
   return r;
 }
 
+// Another process setting up the same new file holds it alone for a moment (the switch to
+// the write-ahead journal locks out every other connection, and SQLite does not wait for
+// that lock there), so a busy file is tried again for a while before the store gives up.
+OpenResult TryOpenWaiting(const std::string& path, bool readOnly) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  for (;;) {
+    OpenResult r = TryOpen(path, readOnly);
+    if (r.kind != OpenResult::Failed || !IsBusy(r.code) || std::chrono::steady_clock::now() >= until)
+      return r;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 // Renames the database and its side files to store.sqlite.<label>-YYYYMMDD-HHMMSS(-wal..);
 // the returned name, or empty when the rename failed (the file is then left alone).
 std::string MoveAside(const std::string& path, const std::string& label) {
@@ -303,7 +325,7 @@ std::unique_ptr<KeyValueStore> ReadOnlySession(const std::string& dir, const std
   const std::string why = "the data directory " + dir + " is not writable";
   std::error_code ec;
   if (!fs::exists(path, ec)) return MemorySession(why);
-  OpenResult r = TryOpen(path, true);
+  OpenResult r = TryOpenWaiting(path, true);
   if ((r.kind == OpenResult::ReadOnly || r.kind == OpenResult::Newer) && r.values)
     return MemorySession(why + "; the saved progress in " + path + " is read", std::move(*r.values));
   return MemorySession(why + " and " + path + " cannot be read (" + r.reason + ")");
@@ -328,7 +350,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
   if (access(dir.c_str(), W_OK) != 0) return ReadOnlySession(dir, path);
 
   bool existed = fs::exists(path, ec);
-  OpenResult r = TryOpen(path, false);
+  OpenResult r = TryOpenWaiting(path, false);
   std::optional<Values> kept;
   if (r.kind == OpenResult::Corrupt || r.kind == OpenResult::Foreign) {
     const bool corrupt = r.kind == OpenResult::Corrupt;
@@ -340,7 +362,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
     Log::Error("store: " + what + "; moved aside to " + aside + " and starting a fresh store" +
                (kept ? " with the " + std::to_string(kept->size()) + " values that still read" : ""));
     existed = false;
-    r = TryOpen(path, false);
+    r = TryOpenWaiting(path, false);
   }
   if (r.kind == OpenResult::Newer) {
     Log::Error("store: " + path + " was written by a newer version of the game (" + r.reason +
@@ -351,7 +373,8 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& dir) {
   if (r.kind == OpenResult::ReadOnly)
     return MemorySession(path + " is read-only; its saved progress is read", r.values.value_or(Values{}));
   if (r.kind != OpenResult::Ok) {
-    if (!existed) RemoveEmptyFile(path);
+    // A busy file is another process's, which may be setting it up this moment.
+    if (!existed && !IsBusy(r.code)) RemoveEmptyFile(path);
     return MemorySession("cannot open " + path + " (" + r.reason + ")", kept.value_or(Values{}));
   }
 
