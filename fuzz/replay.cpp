@@ -10,8 +10,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "match/HeadlessMatch.h"
-#include "match/MatchRecording.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/MatchRecording.h"
 
 using fuzz_support::Require;
 

@@ -10,9 +10,9 @@
 #include "FuzzSupport.h"
 #include "bridge/sim/KestrelDeviceSim.h"
 #include "engine/store/MemoryStore.h"
-#include "progression/Preference.h"
-#include "progression/SnakeSkin.h"
-#include "rewards/TaskEntity.h"
+#include "player/Preference.h"
+#include "player/SnakeSkin.h"
+#include "player/TaskEntity.h"
 
 using fuzz_support::Require;
 

@@ -23,7 +23,7 @@
 #include "engine/store/SessionLock.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/EventSystem.h"
-#include "match/HeadlessMatch.h"
+#include "headless/HeadlessMatch.h"
 #include "scene/GameScene.h"
 #include "scene/TestScene.h"
 #include "scene/art/GameArt.h"

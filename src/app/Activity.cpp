@@ -6,7 +6,7 @@
 #include "app/UIDialog.h"
 #include "bridge/KestrelBridge.h"
 #include "engine/device/Input.h"
-#include "progression/SoundMgr.h"
+#include "player/SoundMgr.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "progression/SoundMgr.h"
+#include "player/SoundMgr.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "bridge/KestrelPlatAndroid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "progression/StorageSnake.h"
+#include "player/StorageSnake.h"
 
 namespace KestrelPlatBridge {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/UiImage.h"
 #include "match/MonoPoolSnake.h"
 #include "match/SnakeData.h"
-#include "progression/StorageSnake.h"
+#include "player/StorageSnake.h"
 
 void BotProgress::ShowBot(FoodId bot, std::function<void(FoodId, bool)> callback) {
   engine::Vec3& p = transform().localPosition;

@@ -6,16 +6,16 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "match/MatchUi.h"
 #include "match/SnakeData.h"
-#include "rewards/TaskDlg.h"
-#include "rewards/TaskEntity.h"
+#include "player/TaskEntity.h"
 
 namespace {
 bool IsBattle() { return SnakeData::Ins().mold == PlayMold::Battle; }
 }  // namespace
 
 void GameTask::OnGameStart() {
-  if (!IsBattle() && (!current || current->reward != 0)) current = TaskDlg::GetRdmActive();
+  if (!IsBattle() && (!current || current->reward != 0)) current = MatchUi::Ins().TaskRdmActive();
   if (layFail) layFail->SetActive(false);
   if (laySuccess) laySuccess->SetActive(false);
   if (layInfo) layInfo->SetActive(true);

@@ -18,7 +18,7 @@
 #include "match/RenderShield.h"
 #include "match/ResSnake.h"
 #include "match/SnakeGame.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 engine::SceneObject* MonoPoolSnake::Spawn(const char* pool, engine::SceneObject* parent) {
   MonoPools* pools = MonoPools::Ins;

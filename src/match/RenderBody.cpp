@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "match/RenderLayers.h"
 #include "match/ResSnake.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 using engine::Color;
 

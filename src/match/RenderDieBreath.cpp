@@ -7,7 +7,7 @@
 #include "match/RenderBody.h"
 #include "match/RenderFood.h"
 #include "match/RenderLayers.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 void RenderDieBreath::Bind(RenderFood* view) {
   food = view;

@@ -9,7 +9,7 @@
 #include "match/MonoPoolSnake.h"
 #include "match/RenderBody.h"
 #include "match/RenderLayers.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 namespace {
 // A fixed scatter per spark, so bursts look alike from death to death and draw nothing from

@@ -4,7 +4,7 @@
 #include "arena/SnakeObj.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/ResSnake.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 void RenderHead::Renderer(const SnakeBody& body) {
   RenderBody::Renderer(body);

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "match/SnakeGame.h"
-#include "progression/StorageSnake.h"
+#include "player/StorageSnake.h"
 
 namespace {
 template <class T>

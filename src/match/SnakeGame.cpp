@@ -22,18 +22,14 @@
 #include "engine/render/Camera.h"
 #include "match/IntervalJudge.h"
 #include "match/MatchHud.h"
+#include "match/MatchUi.h"
 #include "match/SnakeCamera.h"
 #include "match/SnakeGameHost.h"
 #include "match/UIJoystick.h"
-#include "progression/AnaLog.h"
-#include "progression/ExitGameDlg.h"
-#include "progression/GameOverDlg.h"
-#include "progression/GameReviveDlg.h"
-#include "progression/OwnInfo.h"
-#include "progression/SkinTryDlg.h"
-#include "progression/SnakeSkin.h"
-#include "progression/StorageSnake.h"
-#include "rewards/TaskDlg.h"
+#include "player/AnaLog.h"
+#include "player/OwnInfo.h"
+#include "player/SnakeSkin.h"
+#include "player/StorageSnake.h"
 
 using engine::Vec3;
 
@@ -186,11 +182,11 @@ void SnakeGame::BuildCharacter(bool isRevive) {
     // the disc: drawn over the box, a corner would revive the player in the toxin.
     at = Vec3{mapC2.Circle().RandomPoint(0.8f)};
   }
-  if (SkinTryDlg::skin) {
+  if (std::shared_ptr<SnakeSkin> onTrial = MatchUi::Ins().SkinOnTrial()) {
     auto trial = std::make_shared<SnakeSkin>();
-    trial->eye = SkinTryDlg::skin->eye;
-    trial->mouth = SkinTryDlg::skin->mouth;
-    trial->colors = SkinTryDlg::skin->colors;
+    trial->eye = onTrial->eye;
+    trial->mouth = onTrial->mouth;
+    trial->colors = onTrial->colors;
     trial->nodes = SnakeConfig::node1;
     mySkin = trial;
   } else {
@@ -228,7 +224,7 @@ void SnakeGame::FixedUpdate() {
 }
 
 void SnakeGame::CheckRevive() {
-  ExitGameDlg::Hide();
+  MatchUi::Ins().HideExitAsk();
   if (Data().revive > SnakeData::kReviveLocked) return;
   if (status == GameStatus::Waiting || status == GameStatus::GameOver) return;
   if (Camera) Camera->follower = nullptr;
@@ -247,7 +243,7 @@ void SnakeGame::GameRevive() {
   // accepting it would build a snake into a match that is gone.
   int64_t matchId = PlayTimeId;
   GameApp::Instance()->PostDelayed(1.25f, [this, matchId] {
-    if (matchId == PlayTimeId && status == GameStatus::Reviving) GameReviveDlg::ShowDlg();
+    if (matchId == PlayTimeId && status == GameStatus::Reviving) MatchUi::Ins().ShowRevive();
   });
 }
 
@@ -266,8 +262,8 @@ void SnakeGame::GameOver(float delay, bool isNum1) {
   StorageSnake::AddPlayTime(survival);
   OwnInfo::Ins().playNum = StorageSnake::AddPlayNum(1);
   StorageSnake::SetMaxScore(Data().score);
-  TaskDlg::OnGameOver(Data().score);
-  GameApp::Instance()->PostDelayed(delay, [isNum1] { GameOverDlg::ShowDlg(isNum1); });
+  MatchUi::Ins().TaskOnGameOver(Data().score);
+  GameApp::Instance()->PostDelayed(delay, [isNum1] { MatchUi::Ins().ShowGameOver(isNum1); });
   AnaLog::GameOver(survival);
   BattleGameOver();
   const char* level = "Level_End_Endless";
@@ -301,7 +297,7 @@ void SnakeGame::GameExit() {
   SnakeMap::Ins().EntityReset();
 }
 
-void SnakeGame::OnBtnBack() { ExitGameDlg::ShowDlg(); }
+void SnakeGame::OnBtnBack() { MatchUi::Ins().ShowExitAsk(); }
 
 void SnakeGame::JoystickExecuted(engine::Vec2 v) {
   if (character) character->targetAngle = UIJoystick::Vector2Dir(v);
@@ -339,7 +335,7 @@ void SnakeGame::OnSelfKillOne() {
   if (hud) hud->TipKill();
   if (Camera) Camera->Shake(SnakeCamera::kKillShake);
   OnKillOne();
-  TaskDlg::OnKillOne(float(CurrentMillis() - beginTime) / 1000.0f, Data().kills);
+  MatchUi::Ins().TaskOnKillOne(float(CurrentMillis() - beginTime) / 1000.0f, Data().kills);
 }
 
 void SnakeGame::OnCharacterDefeated() {

@@ -5,8 +5,8 @@
 #include "match/MatchHud.h"
 #include "match/SnakeCamera.h"
 #include "match/SnakeGame.h"
-#include "progression/OwnInfo.h"
-#include "progression/StorageSnake.h"
+#include "player/OwnInfo.h"
+#include "player/StorageSnake.h"
 
 int64_t SnakeGameHost::Now() const { return SnakeGame::Now; }
 int64_t SnakeGameHost::CurrentTimeMillis() const { return DateUtil::CurrentTimeMillis(); }

@@ -12,8 +12,8 @@
 #include "match/BattleMask.h"
 #include "match/IntervalJudge.h"
 #include "match/MatchHud.h"
+#include "match/MatchUi.h"
 #include "match/SnakeGame.h"
-#include "progression/VictoryDlg.h"
 
 using engine::Vec3;
 
@@ -79,10 +79,10 @@ void SnakeGame::MoldUpdate() {
     if (snakes.size() == 1 && timeLastSec <= kVictoryFromSecond && character) {
       status = GameStatus::GameOver;
       if (hud) hud->PlaySound(MatchSound::ShrinkVictory);
-      VictoryDlg::ShowDlg();
+      MatchUi::Ins().ShowVictory();
       int64_t matchId = PlayTimeId;
       GameApp::Instance()->PostDelayed(2, [this, matchId] {
-        VictoryDlg::HideDlg();
+        MatchUi::Ins().HideVictory();
         // Leaving within the banner's 2 s must not end the next match (or the home screen).
         if (matchId == PlayTimeId && status == GameStatus::GameOver) GameOver(0.5f, true);
       });

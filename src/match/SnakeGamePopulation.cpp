@@ -13,7 +13,7 @@
 #include "match/RenderDieBreath.h"
 #include "match/SnakeCamera.h"
 #include "match/SnakeGame.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 using engine::Vec3;
 

@@ -9,7 +9,7 @@
 #include "match/RenderFood.h"
 #include "match/RenderMap.h"
 #include "match/RenderShield.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 ISegmentView* SnakeViews::TakeSegmentView(SnakeBody& body) {
   if (!body.obj || !body.obj->skin) return nullptr;

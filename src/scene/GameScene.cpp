@@ -2,13 +2,8 @@
 
 #include <cmath>
 
-#include "app/GameApp.h"
 #include "app/MonoPools.h"
-#include "arena/SnakeItems.h"
-#include "arena/SnakeMap.h"
 #include "arena/SnakeObj.h"
-#include "bridge/KestrelBridge.h"
-#include "bridge/sim/KestrelDeviceSim.h"
 #include "engine/assets/Atlas.h"
 #include "engine/core/Scene.h"
 #include "engine/device/MainLoop.h"
@@ -16,41 +11,39 @@
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/Autopilot.h"
 #include "match/BattleMask.h"
-#include "match/BattleTip.h"
 #include "match/BotMagnet.h"
 #include "match/DesktopSteer.h"
 #include "match/DunPai.h"
-#include "match/IntervalJudge.h"
 #include "match/MonoPoolSnake.h"
 #include "match/RenderLayers.h"
 #include "match/RenderMap.h"
 #include "match/ResSnake.h"
-#include "match/SnakeCamera.h"
 #include "match/SelfNickLabel.h"
+#include "match/SnakeCamera.h"
 #include "match/SnakeGame.h"
 #include "match/SnakePalette.h"
 #include "match/SnakeTopPlayers.h"
 #include "match/SnakeViews.h"
 #include "match/TipToast.h"
 #include "match/UIJoystick.h"
-#include "progression/ExitGameDlg.h"
-#include "progression/GameOverDlg.h"
-#include "progression/GameReviveDlg.h"
-#include "progression/OwnInfo.h"
-#include "progression/SoundMgr.h"
-#include "progression/StorageSnake.h"
+#include "meta/ExitGameDlg.h"
+#include "meta/GameOverDlg.h"
+#include "meta/GameReviveDlg.h"
+#include "meta/GameStartup.h"
+#include "player/OwnInfo.h"
+#include "player/SoundMgr.h"
+#include "player/StorageSnake.h"
 #include "scene/CrowdedView.h"
 #include "scene/GameTemplates.h"
-#include "scene/UiBuild.h"
 #include "scene/HudLayout.h"
 #include "scene/MatchDialogs.h"
 #include "scene/SceneHud.h"
+#include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"
 
@@ -300,7 +293,6 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   AddGameArt(Atlas::Main());
   Atlas::Main().Build();
   GameSounds::Build();
-  Tweens::Install(scene);
   OwnInfo::Ins().Load();
   engine::Localization::Init();
 
@@ -309,72 +301,60 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   auto* view = viewObj->AddComponent<Camera>();
   view->backgroundColor = Color::Hex(kBackground);
 
-  scene.CreateObject("GameApp")->AddComponent<GameApp>();
-  KestrelPlatBridge::KestrelDeviceSim::Install();
-  KestrelBridge::Create(scene);
-  KestrelBridge::InitAdvertCB();
-  KestrelBridge::InitSdk();
-  scene.CreateObject("SoundMgr")->AddComponent<SoundMgr>();
+  ResSnake* res = nullptr;
+  HudRefs ui;
+  GameStartupSteps steps;
+  steps.services = [&] {
+    scene.CreateObject("SoundMgr")->AddComponent<SoundMgr>();
+    SceneObject* poolObj = scene.CreateObject("MonoPools");
+    poolObj->SetActive(false);
+    auto* pools = poolObj->AddComponent<MonoPools>();
+    pools->objList = GameTemplates::All();
+    poolObj->SetActive(true);
+    res = scene.CreateObject("ResSnake")->AddComponent<ResSnake>();
+    FillResources(*res);
+  };
+  steps.hud = [&] {
+    ui = BuildHud(scene);
+    ui.hud->camera = view;
+    BuildSelfNick(ui.hud->gameObject(), view);
+  };
+  steps.arena = [&](SnakeGame& game) -> IMapView* {
+    BattleMask* mask = nullptr;
+    SceneObject *ai = nullptr, *dieBreath = nullptr;
+    SnakeViews* views = BuildArena(scene, *ui.hud, mask, ai, dieBreath);
+    views->miniMap = ui.miniMap;
+    game.hud = ui.hud;
+    game.views = views;
+    game.bMask = mask;
+    game.ai = ai;
+    game.dieBreath = dieBreath;
+    game.joystick = ui.joystick;
+    ui.joystick->pilot = &game;
+    game.content.nicks = res->nicks();
+    game.BodyConfigAsset = &res->bodyConfig;
+    game.content.eyeCount = kEyeCount;
+    game.content.mouthCount = kMouthCount;
+    game.content.colors = res->colors;
+    for (int i = 0; i < kFoodIdCount; ++i) {
+      const Sprite* sp = res->GetFoodSp(FoodId(i));
+      game.content.foodRadius[size_t(i)] = sp ? sp->sizePx.x / sp->pixelsPerUnit * 0.5f : 0.25f;
+    }
+    return views;
+  };
+  GameParts parts = StartGame(scene, steps);
+  // After the frame-rate guard and the toxin warning, as the driver's last component.
+  auto* steer = parts.game->gameObject()->AddComponent<DesktopSteer>();
 
-  SceneObject* poolObj = scene.CreateObject("MonoPools");
-  poolObj->SetActive(false);
-  auto* pools = poolObj->AddComponent<MonoPools>();
-  pools->objList = GameTemplates::All();
-  poolObj->SetActive(true);
-
-  auto* res = scene.CreateObject("ResSnake")->AddComponent<ResSnake>();
-  FillResources(*res);
-
-  SceneObject* rigObj = scene.CreateObject("CameraRig");
-  auto* rigCam = rigObj->AddComponent<Camera>();
-  auto* rig = rigObj->AddComponent<SnakeCamera>();
-  rig->Camera = rigCam;
-
-  HudRefs ui = BuildHud(scene);
-  SceneHud* hud = ui.hud;
-  hud->camera = view;
-  BuildSelfNick(hud->gameObject(), view);
-
-  SceneObject* gameObj = scene.CreateObject("SnakeGame");
-  auto* game = gameObj->AddComponent<SnakeGame>();
-  BattleMask* mask = nullptr;
-  SceneObject *ai = nullptr, *dieBreath = nullptr;
-  SnakeViews* views = BuildArena(scene, *hud, mask, ai, dieBreath);
-  views->miniMap = ui.miniMap;
-  game->Camera = rig;
-  game->hud = hud;
-  game->views = views;
-  game->bMask = mask;
-  game->ai = ai;
-  game->dieBreath = dieBreath;
-  game->joystick = ui.joystick;
-  ui.joystick->pilot = game;
-  game->content.nicks = res->nicks();
-  game->BodyConfigAsset = &res->bodyConfig;
-  game->content.eyeCount = kEyeCount;
-  game->content.mouthCount = kMouthCount;
-  game->content.colors = res->colors;
-  for (int i = 0; i < kFoodIdCount; ++i) {
-    const Sprite* sp = res->GetFoodSp(FoodId(i));
-    game->content.foodRadius[size_t(i)] = sp ? sp->sizePx.x / sp->pixelsPerUnit * 0.5f : 0.25f;
-  }
-  gameObj->AddComponent<IntervalJudge>();
-  gameObj->AddComponent<BattleTip>()->game = game;
-  auto* steer = gameObj->AddComponent<DesktopSteer>();
-  if (SnakeItems::items.empty()) SnakeItems::ReadConfig();
-  SnakeMap::Ins().Init(views);
-  game->OnCreate(nullptr);
-
-  auto* dialogs = ui.dialogs;
   SceneObject* root = scene.CreateObject("GameScene");
   auto* gs = root->AddComponent<GameScene>();
   gs->options = options;
-  gs->game = game;
-  gs->hud = hud;
-  gs->rig = rig;
+  gs->game = parts.game;
+  gs->hud = ui.hud;
+  gs->rig = parts.rig;
   gs->view = view;
   gs->joystick = ui.joystick;
   gs->steer = steer;
-  dialogs->scene = gs;
+  ui.dialogs->scene = gs;
   return gs;
 }

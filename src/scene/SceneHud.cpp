@@ -27,7 +27,7 @@
 #include "match/SnakeGameUiFlyScore.h"
 #include "match/SnakeTopPlayers.h"
 #include "match/TipToast.h"
-#include "progression/SoundMgr.h"
+#include "player/SoundMgr.h"
 
 using engine::Vec2;
 using engine::Vec3;

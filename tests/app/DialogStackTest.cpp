@@ -25,7 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "progression/SoundMgr.h"
+#include "player/SoundMgr.h"
 #include "support/LogCapture.h"
 #include "support/TestApp.h"
 

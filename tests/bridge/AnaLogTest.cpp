@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BridgeTestSupport.h"
-#include "progression/AnaLog.h"
+#include "player/AnaLog.h"
 
 using KestrelPlatBridge::DeviceArg;
 using KestrelPlatBridge::KestrelDeviceSim;

@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progression/StorageSnake.h"
+#include "player/StorageSnake.h"
 
 using KestrelPlatBridge::DeviceArg;
 using KestrelPlatBridge::SceneMessage;

@@ -3,16 +3,16 @@
 // and sprint, and fingers passed on to the touch joystick.
 #include <gtest/gtest.h>
 
+#include "arena/SnakeObj.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "arena/SnakeObj.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
-#include "match/MatchRig.h"
-#include "match/SnakeGame.h"
 #include "engine/ui/PointerEventData.h"
+#include "headless/MatchRig.h"
 #include "match/DesktopSteer.h"
 #include "match/JoystickPilot.h"
+#include "match/SnakeGame.h"
 
 using engine::Input;
 using engine::InputEvent;
@@ -31,7 +31,9 @@ class Pilot : public JoystickPilot {
 
 void KeyDown(Key k) { Input::Dispatch(InputEvent::KeyEvent(InputEvent::Type::KeyDown, k)); }
 void KeyUp(Key k) { Input::Dispatch(InputEvent::KeyEvent(InputEvent::Type::KeyUp, k)); }
-void Pointer(InputEvent::Type t, int id, float x, float y) { Input::Dispatch(InputEvent::Pointer(t, id, x, y)); }
+void Pointer(InputEvent::Type t, int id, float x, float y) {
+  Input::Dispatch(InputEvent::Pointer(t, id, x, y));
+}
 }  // namespace
 
 class DesktopSteerTest : public ::testing::Test {
@@ -67,9 +69,15 @@ TEST_F(DesktopSteerTest, KeysSteerInEightDirections) {
   };
   const float h = 0.70710677f;
   const std::vector<Case> cases = {
-      {{Key::Up}, {0, 1}},          {{Key::W}, {0, 1}},       {{Key::Right}, {1, 0}},
-      {{Key::D}, {1, 0}},           {{Key::Down}, {0, -1}},   {{Key::A}, {-1, 0}},
-      {{Key::Up, Key::Right}, {h, h}}, {{Key::S, Key::A}, {-h, -h}}, {{Key::Left, Key::Right}, {0, 0}},
+      {{Key::Up}, {0, 1}},
+      {{Key::W}, {0, 1}},
+      {{Key::Right}, {1, 0}},
+      {{Key::D}, {1, 0}},
+      {{Key::Down}, {0, -1}},
+      {{Key::A}, {-1, 0}},
+      {{Key::Up, Key::Right}, {h, h}},
+      {{Key::S, Key::A}, {-h, -h}},
+      {{Key::Left, Key::Right}, {0, 0}},
   };
   for (const Case& c : cases) {
     for (Key k : c.keys) KeyDown(k);
@@ -86,13 +94,13 @@ TEST_F(DesktopSteerTest, KeysSteerInEightDirections) {
 
 TEST_F(DesktopSteerTest, HoveringMouseSteersTowardTheCursorAndItsButtonsSprint) {
   steer->Update();
-  EXPECT_TRUE(steered.empty());  // nothing held, no mouse seen
+  EXPECT_TRUE(steered.empty());                         // nothing held, no mouse seen
   Pointer(InputEvent::Type::PointerMove, 0, 640, 260);  // hover 100 px above the head
   EXPECT_TRUE(steer->mouseMode());
   steer->Update();
   ASSERT_EQ(steered.size(), 1u);
   EXPECT_NEAR(steered[0].x, 0, 1e-5);
-  EXPECT_NEAR(steered[0].y, 1, 1e-5);  // up on screen is up in the arena
+  EXPECT_NEAR(steered[0].y, 1, 1e-5);                   // up on screen is up in the arena
   Pointer(InputEvent::Type::PointerMove, 0, 642, 362);  // inside the dead zone
   steer->Update();
   EXPECT_EQ(steered.size(), 1u);

@@ -3,14 +3,14 @@
 // shield prop, the gift pause and the exit.
 #include <gtest/gtest.h>
 
+#include "MatchTestSupport.h"
 #include "arena/SnakeItems.h"
 #include "arena/SnakeObj.h"
 #include "match/SnakeCamera.h"
-#include "MatchTestSupport.h"
-#include "progression/GameOverDlg.h"
-#include "progression/GameReviveDlg.h"
-#include "progression/StorageSnake.h"
-#include "progression/VictoryDlg.h"
+#include "meta/GameOverDlg.h"
+#include "meta/GameReviveDlg.h"
+#include "meta/VictoryDlg.h"
+#include "player/StorageSnake.h"
 
 using KestrelPlatBridge::SimAnswer;
 
@@ -54,7 +54,7 @@ TEST_F(Lifecycle, FirstDeathOffersTheReviveTheSecondEndsTheMatch) {
   EXPECT_FALSE(GameReviveDlg::IsShowing());
   EXPECT_EQ(game().status, GameStatus::Playing);
   ASSERT_NE(game().character, nullptr);
-  EXPECT_EQ(game().character->score, 1234);  // the revived snake keeps its best score
+  EXPECT_EQ(game().character->score, 1234);        // the revived snake keeps its best score
   EXPECT_GT(game().character->bodies.size(), 9u);  // and its length
   EXPECT_EQ(SnakeGame::eatNutrition, 0);
   engine::Vec3 p = game().character->head->position;
@@ -144,7 +144,8 @@ TEST_F(Lifecycle, BodySizeClassReachesAnalytics) {
     game().GameOver(1, false);
     bool found = false;
     for (auto& e : Analytics())
-      if (e.first == "Level_End_Endless") found = e.second == "{\"bodies\":" + std::to_string(c.sizeClass) + "}";
+      if (e.first == "Level_End_Endless")
+        found = e.second == "{\"bodies\":" + std::to_string(c.sizeClass) + "}";
     EXPECT_TRUE(found) << c.bodyLen;
   }
 }

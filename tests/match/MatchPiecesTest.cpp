@@ -23,7 +23,7 @@
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/UIJoystick.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 using engine::Vec2;
 

@@ -10,8 +10,8 @@
 
 #include "arena/SnakeObj.h"
 #include "bridge/sim/KestrelDeviceSim.h"
+#include "headless/MatchRig.h"
 #include "match/Autopilot.h"
-#include "match/MatchRig.h"
 #include "match/SnakeGame.h"
 
 /// A match rig for one test; the mode's match is started by Start.

@@ -14,7 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "match/SnakeCamera.h"
-#include "progression/SnakeSkin.h"
+#include "player/SnakeSkin.h"
 
 class Population : public MatchTest {
  protected:
