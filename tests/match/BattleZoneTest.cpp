@@ -13,7 +13,7 @@
 #include "arena/SnakeObj.h"
 #include "match/BattleTip.h"
 #include "match/IntervalJudge.h"
-#include "progression/GameReviveDlg.h"
+#include "meta/GameReviveDlg.h"
 
 class Battle : public MatchTest {};
 
