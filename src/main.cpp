@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextNumber.h"
+#include "engine/core/Time.h"
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/device/StopSignal.h"
@@ -24,6 +25,8 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/EventSystem.h"
 #include "headless/HeadlessMatch.h"
+#include "headless/UiScript.h"
+#include "headless/UiScriptRunner.h"
 #include "scene/GameScene.h"
 #include "scene/TestScene.h"
 #include "scene/art/GameArt.h"
@@ -44,6 +47,8 @@ struct Args {
   bool perf = false;                ///< print the frame rate and draw calls at the end
   bool testScene = false;           ///< the window shows the engine's test scene, not a match
   GameSceneOptions game;            ///< the match a window starts into
+  std::string script;               ///< play this UI script against the game, then exit
+  int64_t clock = 0;                ///< --clock: the wall clock's start, UTC milliseconds
   std::set<std::string> given;      ///< the options on the command line
 };
 
@@ -145,6 +150,11 @@ const std::vector<Option>& Options() {
       {"--replay", "FILE", "play a recorded match back headless and check that it ends as recorded",
        "a file name",
        [](Args& a, const char* v) { return (a.match.replay = v, a.matchRun = !a.match.replay.empty()); }},
+      {"--script", "FILE", "play a UI script against the game (in the window or --headless) and exit",
+       "a file name", [](Args& a, const char* v) { return (a.script = v, !a.script.empty()); }},
+      {"--clock", "ISO-TIME", "the wall clock's start for --script (default: now)",
+       "a time like 2024-03-01T09:30:00, in local time or ending in Z or +HH:MM",
+       [](Args& a, const char* v) { return ParseIsoTime(v, &a.clock); }},
       {"--dump-atlas", "FILE", "draw every sprite, write the atlas page as a PNG and exit", "a file name",
        [](Args& a, const char* v) { return (a.dumpAtlas = v, !a.dumpAtlas.empty()); }},
   };
@@ -168,6 +178,12 @@ int Refuse(const Args& a) {
     return true;
   };
   const bool replay = !a.match.replay.empty();
+  const bool scripted = !a.script.empty();
+  // A script decides what runs and for how long; its own shot command takes screenshots.
+  for (const char* o : {"--replay", "--record", "--stats", "--dt", "--crowd", "--frames", "--seconds",
+                        "--screenshot", "--at", "--perf", "--test-scene"})
+    if (scripted && refuse(o, "cannot be used with --script")) return 2;
+  if (!scripted && refuse("--clock", "applies only with --script")) return 2;
   // A replay is its recording's seed, settings and frames; anything else would end elsewhere.
   for (const char* o :
        {"--frames", "--seconds", "--mode", "--seed", "--dt", "--crowd", "--video", "--autopilot"})
@@ -175,7 +191,8 @@ int Refuse(const Args& a) {
       return 2;
   const bool headlessMatch = a.matchRun && (a.headless || replay);
   for (const char* o : {"--dt", "--crowd", "--video", "--record", "--stats"})
-    if (!headlessMatch && refuse(o, "applies only to headless matches (--headless with --mode, or --replay)"))
+    if (!headlessMatch && !(scripted && std::string_view(o) == "--video") &&
+        refuse(o, "applies only to headless matches (--headless with --mode, or --replay) and scripts"))
       return 2;
   if (headlessMatch && refuse("--screenshot", "cannot be used with headless matches: they draw no frames"))
     return 2;
@@ -224,7 +241,14 @@ int main(int argc, char** argv) {
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
   if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;
-  if (args.matchRun && (args.headless || !args.match.replay.empty())) {
+  UiScript script;
+  const bool scripted = !args.script.empty();
+  if (std::string why; scripted && !UiScript::Load(args.script, &script, &why)) {
+    std::fprintf(stderr, "glowcoil: %s\n", why.c_str());
+    return 2;
+  }
+  if (args.given.count("--clock")) engine::WallClock::Freeze(args.clock);
+  if (args.matchRun && !scripted && (args.headless || !args.match.replay.empty())) {
     args.match.seed = args.seed;
     args.match.seconds = args.loop.seconds;
     args.match.frames = args.loop.frames;
@@ -253,13 +277,16 @@ int main(int argc, char** argv) {
 
   engine::Random::InitState(args.seed);
   engine::Scene scene;
-  // A window opens on a match; headless runs without a mode, and --test-scene, show the
-  // engine's test scene.
-  const bool match = !args.testScene && !args.headless;
+  // A window opens on a match, and so does a script, in a window or not; other headless
+  // runs without a mode, and --test-scene, show the engine's test scene.
+  const bool match = !args.testScene && (!args.headless || scripted);
   std::unique_ptr<engine::EventSystem> events;
   if (match) {
     args.game.autopilot = args.match.autopilot;
     BuildGameScene(scene, args.game);
+    if (KestrelPlatBridge::SimAnswer video;
+        args.given.count("--video") && HeadlessMatch::ParseVideo(args.match.video, &video))
+      KestrelPlatBridge::KestrelDeviceSim::Ins().SetVideoPolicy(video);
     GameSounds::PrepareMusic();
     events = std::make_unique<engine::EventSystem>(scene);
     engine::AudioOutput::Start(*platform, scene);
@@ -281,7 +308,16 @@ int main(int argc, char** argv) {
       perfFrames += 1;
       perfCalls += platform->renderer().stats().drawCalls;
     });
-  int code = loop.Run();
+  int code = 0;
+  if (scripted) {
+    UiScriptRunner runner(loop, scene, stdout, stderr);
+    runner.autopilot = [](bool on) {
+      if (GameScene* game = GameScene::Ins()) game->SetAutopilot(on);
+    };
+    code = runner.Run(script);
+  } else {
+    code = loop.Run();
+  }
   if (args.perf && perfFrames > 1) {
     const double wall = platform->NowSeconds() - perfStart;
     std::printf("{\"frames\": %d, \"fps\": %.1f, \"draw_calls_per_frame\": %.1f}\n", perfFrames,

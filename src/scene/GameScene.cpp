@@ -255,6 +255,12 @@ void GameScene::Steer() {
   }
 }
 
+void GameScene::SetAutopilot(bool on) {
+  if (!on && sprinting_) game->ChangeSpeed(1);
+  sprinting_ = false;
+  options.autopilot = on;
+}
+
 void GameScene::LateUpdate() {
   if (!view || !rig || !rig->Camera) return;
   const int w = engine::Screen::width, h = engine::Screen::height;

@@ -65,6 +65,9 @@ class GameScene : public engine::Component {
   void Leave();
   /// The back key: the exit confirmation in a match, leaving when it is already open.
   void OnBack();
+  /// Hands the player's snake to the bot or takes it back; taking it back ends the bot's
+  /// sprint, so the snake does not run on at double speed.
+  void SetAutopilot(bool on);
 
   /// How much more than the rig's view the drawn camera shows on a window of aspect
   /// `aspect` (width / height): 1 for landscape, 1 / aspect for portrait.

@@ -72,6 +72,10 @@ class TestApp {
   /// The text of the label on the named object or below it ("" when there is none).
   std::string TextOf(std::string_view name) const;
 
+  /// The main loop that Step drives, at the last delta stepped (a UI script runner drives
+  /// it the same way).
+  engine::MainLoop& loop() { return Loop(frameDt_); }
+
   /// Renders one frame without stepping the scene and returns its counters.
   const engine::RenderStats& Render();
   /// The counters of the last rendered frame.

@@ -29,14 +29,19 @@ MainLoop::MainLoop(Platform& platform, Scene& scene, MainLoopOptions options)
 int MainLoop::Run() {
   while (Step()) {
   }
+  return Finish();
+}
+
+int MainLoop::Finish() {
   // However the loop ended, what the game wrote is on disk before the program goes.
   Prefs::Save();
   if (StopSignal::Raised()) return StopSignal::ExitCode();
   // A run that stopped before its screenshot (a frame limit, a closed window) saved nothing.
   if (!opt_.screenshot.empty() && simTime_ + kTimeEpsilon < opt_.screenshotAt) {
     char line[160];
-    std::snprintf(line, sizeof line, "the run ended at %.3f s, before the screenshot at %g s: nothing was saved",
-                  simTime_, opt_.screenshotAt);
+    std::snprintf(line, sizeof line,
+                  "the run ended at %.3f s, before the screenshot at %g s: nothing was saved", simTime_,
+                  opt_.screenshotAt);
     Log::Error(line);
     return 1;
   }
@@ -74,7 +79,7 @@ bool MainLoop::Step() {
   if (afterRender_) afterRender_();
   bool shotDue = !opt_.screenshot.empty() && simTime_ + kTimeEpsilon >= opt_.screenshotAt;
   if (shotDue) {
-    if (!TakeScreenshot()) exitCode_ = 1;
+    if (!SaveFrame(opt_.screenshot)) exitCode_ = 1;
     stop_ = true;
   }
   r.EndFrame();
@@ -86,14 +91,14 @@ bool MainLoop::Step() {
   return !stop_;
 }
 
-bool MainLoop::TakeScreenshot() {
+bool MainLoop::SaveFrame(const std::string& path) {
   Image img;
   if (!platform_.renderer().ReadPixels(&img) || img.empty()) {
-    Log::Error("cannot read the frame back for the screenshot " + opt_.screenshot);
+    Log::Error("cannot read the frame back for the screenshot " + path);
     return false;
   }
-  if (!SavePng(img, opt_.screenshot)) return false;
-  Log::Info("screenshot saved to " + opt_.screenshot + " at " + std::to_string(simTime_) + " s");
+  if (!SavePng(img, path)) return false;
+  Log::Info("screenshot saved to " + path + " at " + std::to_string(simTime_) + " s");
   return true;
 }
 

@@ -40,6 +40,13 @@ class MainLoop {
   int Run();
   /// Runs one frame; false once the loop should stop.
   bool Step();
+  /// What Run does once the frames are over, for a driver that steps the loop itself (the
+  /// UI script runner): flushes the store and returns Run's exit code.
+  int Finish();
+  /// Saves the frame just rendered as a PNG; false (said in the log) when it cannot be read
+  /// back or written. Only meaningful between rendering and presenting: from the after-render
+  /// hook.
+  bool SaveFrame(const std::string& path);
 
   /// Asks the running loop to stop after the current frame (the exit flow, tests).
   static void RequestQuit() { quitRequested_ = true; }
@@ -56,8 +63,6 @@ class MainLoop {
   RenderSystem& renderSystem() { return render_; }
 
  private:
-  bool TakeScreenshot();
-
   Platform& platform_;
   Scene& scene_;
   MainLoopOptions opt_;

@@ -6,7 +6,10 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/store/StoredValue.h"
 
 namespace engine {
 
@@ -25,6 +28,9 @@ class KeyValueStore {
   /// returns the result.
   virtual int AddInt(const std::string& key, int delta, int lo = INT_MIN, int hi = INT_MAX) = 0;
   virtual bool HasKey(const std::string& key) = 0;
+  /// The value under key as it was written, whatever its type; nullopt when there is none.
+  /// For readers that do not know a key's type (UI scripts checking the store).
+  virtual std::optional<StoreValue> Read(const std::string& key) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
   /// Makes everything written so far durable (a no-op when each write already is).

@@ -10,6 +10,12 @@ T MemoryStore::Get(const std::string& key, const T& def) const {
   return ValueAs(key, it == values_.end() ? nullptr : &it->second, def);
 }
 
+std::optional<StoreValue> MemoryStore::Read(const std::string& key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
 int MemoryStore::GetInt(const std::string& key, int def) { return Get(key, def); }
 float MemoryStore::GetFloat(const std::string& key, float def) { return Get(key, def); }
 std::string MemoryStore::GetString(const std::string& key, const std::string& def) { return Get(key, def); }

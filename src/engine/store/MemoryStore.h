@@ -26,6 +26,7 @@ class MemoryStore : public KeyValueStore {
   void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
   int AddInt(const std::string& key, int delta, int lo, int hi) override;
   bool HasKey(const std::string& key) override { return values_.count(key) != 0; }
+  std::optional<StoreValue> Read(const std::string& key) override;
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
   void Flush() override {}

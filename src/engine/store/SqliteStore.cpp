@@ -433,6 +433,10 @@ T SqliteStore::Get(const std::string& key, const T& def) {
   return ValueAs(key, v ? &*v : nullptr, def);
 }
 
+std::optional<StoreValue> SqliteStore::Read(const std::string& key) {
+  return session_ ? session_->Read(key) : Lookup(key);
+}
+
 int SqliteStore::GetInt(const std::string& key, int def) {
   return session_ ? session_->GetInt(key, def) : Get(key, def);
 }

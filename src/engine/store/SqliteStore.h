@@ -48,6 +48,7 @@ class SqliteStore : public KeyValueStore {
   /// One transaction whose write lock is taken before the read.
   int AddInt(const std::string& key, int delta, int lo, int hi) override;
   bool HasKey(const std::string& key) override;
+  std::optional<StoreValue> Read(const std::string& key) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   /// Nothing to do: every write outside a scope is already durable, and inside a scope the

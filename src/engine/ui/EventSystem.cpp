@@ -93,6 +93,10 @@ SceneObject* EventSystem::Raycast(Vec2 pixel) {
   return hit;
 }
 
+SceneObject* EventSystem::ClickTargetAt(Vec2 pixel) {
+  return HandlerOf<IPointerClickHandler>(Raycast(pixel));
+}
+
 bool EventSystem::IsPointerOverUi(int pointerId) const {
   for (auto& p : pointers_)
     if (p.id == pointerId) return !p.fallback;

@@ -55,6 +55,9 @@ class EventSystem {
 
   /// The object of the topmost raycast target under a window pixel, or null.
   SceneObject* Raycast(Vec2 pixel);
+  /// The object whose click handler a tap at this pixel reaches (the raycast hit or the
+  /// nearest object above it with one), or null.
+  SceneObject* ClickTargetAt(Vec2 pixel);
   /// Whether this pointer is down and was taken by the UI (not the fallback).
   bool IsPointerOverUi(int pointerId) const;
   /// Installs the one listener of pointers off the UI (the steering); empty removes it.

@@ -1,0 +1,341 @@
+#include "headless/UiScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/Input.h"
+#include "engine/device/MainLoop.h"
+#include "engine/device/Screen.h"
+#include "engine/device/StopSignal.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "headless/UiLookup.h"
+#include "match/JoystickPilot.h"
+#include "match/SnakeGame.h"
+#include "match/UIJoystick.h"
+
+using engine::InputEvent;
+using engine::SceneObject;
+
+namespace {
+
+// Simulated time is a sum of float steps; a wait of 1 s must not take a frame too many.
+constexpr double kTimeEpsilon = 1e-6;
+constexpr double kPi = 3.14159265358979323846;
+
+/// A text as a failure message quotes it: line breaks written as \n.
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out + "\"";
+}
+
+/// The label a person reads on `o`: its own, else the first shown one below it.
+engine::Text* LabelOf(const SceneObject& o) {
+  if (auto* t = o.GetComponent<engine::Text>()) return t;
+  std::vector<engine::Text*> all;
+  o.GetComponentsInChildren(all);
+  for (engine::Text* t : all)
+    if (t->gameObject()->activeInHierarchy()) return t;
+  return nullptr;
+}
+
+std::string Names(const std::vector<SceneObject*>& objects) {
+  std::string s;
+  for (SceneObject* o : objects) s += (s.empty() ? "" : ", ") + UiLookup::ShortName(*o, objects);
+  return s;
+}
+
+bool NeedsFrames(UiCommand::Kind k) {
+  using K = UiCommand::Kind;
+  switch (k) {
+    case K::ExpectVisible:
+    case K::ExpectHidden:
+    case K::ExpectText:
+    case K::ExpectStore:
+    case K::Clock:
+    case K::List:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+UiScriptRunner::UiScriptRunner(engine::MainLoop& loop, engine::Scene& scene, FILE* out, FILE* err)
+    : loop_(loop), scene_(scene), out_(out), err_(err) {
+  loop_.SetBeforeFrame([this](float dt) { BeforeFrame(dt); });
+  loop_.SetAfterRender([this] {
+    if (shotPath_.empty()) return;
+    shotSaved_ = loop_.SaveFrame(shotPath_);
+    shotPath_.clear();
+  });
+  // From here on the wall clock follows the simulated time, so a script runs the same on
+  // every machine and a headless minute is a minute for the daily features too.
+  const long long now = engine::WallClock::NowMillis();
+  engine::WallClock::Reset();
+  engine::WallClock::Freeze(now);
+}
+
+int UiScriptRunner::Run(const UiScript& script) {
+  bool failed = false;
+  // The script starts on the first frame a person would see: started and drawn.
+  Frame();
+  for (const UiCommand& c : script.commands) {
+    std::string why;
+    if (Execute(c, &why)) continue;
+    if (engine::StopSignal::Raised()) break;  // stopped from outside: not the script's failure
+    std::fprintf(err_, "%s:%d: %s: %s\n", script.file.c_str(), c.line, c.source.c_str(), why.c_str());
+    failed = true;
+    break;
+  }
+  const int code = loop_.Finish();
+  if (engine::StopSignal::Raised()) return code;
+  if (failed) return kFailed;
+  engine::Log::Info("script " + script.file + ": " + std::to_string(script.commands.size()) +
+                    " commands passed");
+  return code;
+}
+
+bool UiScriptRunner::Frame() {
+  if (!quit_ && !loop_.Step()) quit_ = true;
+  return !quit_;
+}
+
+void UiScriptRunner::BeforeFrame(float dt) {
+  std::vector<InputEvent> events;
+  events.swap(pending_);
+  for (const InputEvent& e : events) engine::Input::Dispatch(e);
+  wallSeconds_ += double(dt);
+  const long long ms = std::llround(wallSeconds_ * 1000);
+  engine::WallClock::Advance(ms - wallMovedMs_);
+  wallMovedMs_ = ms;
+}
+
+bool UiScriptRunner::Execute(const UiCommand& c, std::string* why) {
+  using K = UiCommand::Kind;
+  if (quit_ && NeedsFrames(c.kind)) {
+    *why = "the game has quit";
+    return false;
+  }
+  auto quitDuring = [&] {
+    *why = "the game quit during the command";
+    return false;
+  };
+  switch (c.kind) {
+    case K::Tap:
+    case K::TapIfVisible:
+      return Tap(c, why);
+    case K::KeyBack:
+      pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyDown, engine::Key::Back));
+      pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyUp, engine::Key::Back));
+      return Frame() || quitDuring();
+    case K::Wait: {
+      const double end = loop_.simulatedSeconds() + c.number;
+      while (loop_.simulatedSeconds() + kTimeEpsilon < end)
+        if (!Frame()) return quitDuring();
+      return true;
+    }
+    case K::WaitFor:
+      return WaitFor(c, why);
+    case K::Steer:
+    case K::Sprint:
+    case K::Autopilot:
+      return Steer(c, why);
+    case K::ExpectVisible: {
+      bool visible = false;
+      if (!AnyVisible(c.name, &visible, why)) return false;
+      if (!visible) {
+        const std::vector<SceneObject*> all = UiLookup::Find(scene_, c.name);
+        *why = "not visible: " + UiLookup::WhyHidden(*all.front());
+      }
+      return visible;
+    }
+    case K::ExpectHidden: {
+      bool visible = false;
+      if (!AnyVisible(c.name, &visible, why)) return false;
+      if (visible) *why = "visible";
+      return !visible;
+    }
+    case K::ExpectText:
+      return ExpectText(c, why);
+    case K::ExpectStore: {
+      std::string found;
+      if (c.store.Matches(engine::Prefs::Store().Read(c.name), &found)) return true;
+      *why = "the store holds " + found;
+      return false;
+    }
+    case K::Clock:
+      engine::WallClock::Advance(std::llround(c.number * 3600 * 1000));
+      return true;
+    case K::Shot:
+      return Shot(c, why);
+    case K::List:
+      List();
+      return true;
+  }
+  return false;
+}
+
+bool UiScriptRunner::Tap(const UiCommand& c, std::string* why) {
+  const std::vector<SceneObject*> all = UiLookup::Find(scene_, c.name);
+  std::vector<SceneObject*> targets;
+  for (SceneObject* o : all)
+    if (UiLookup::IsTappable(*o)) targets.push_back(o);
+  if (targets.empty()) {
+    std::vector<SceneObject*> visible;
+    for (SceneObject* o : all)
+      if (UiLookup::IsVisible(*o)) visible.push_back(o);
+    // Optional taps are for what may not have opened; something open that cannot be
+    // tapped is still a fault of the script or the screen.
+    if (visible.empty() && c.kind == UiCommand::Kind::TapIfVisible) return true;
+    if (all.empty())
+      *why = "no object is named " + c.name;
+    else if (visible.empty())
+      *why = "not visible: " + UiLookup::WhyHidden(*all.front());
+    else if (std::none_of(visible.begin(), visible.end(),
+                          [](SceneObject* o) { return UiLookup::IsTapTarget(*o); }))
+      *why = c.name + " is not a button or toggle";
+    else
+      *why = c.name + " is not interactable";
+    return false;
+  }
+  if (targets.size() > 1) {
+    *why = "names " + std::to_string(targets.size()) + " visible buttons: " + Names(targets) +
+           " (name one as DIALOG/NAME)";
+    return false;
+  }
+  SceneObject* target = targets.front();
+  auto* rt = target->GetComponent<engine::RectTransform>();
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (!rt || !events) {
+    *why = rt ? "the scene has no event system" : c.name + " is not a UI object";
+    return false;
+  }
+  const engine::Vec2 at = rt->ScreenCenter();
+  char where[64];
+  std::snprintf(where, sizeof where, " at (%.0f, %.0f)", double(at.x), double(at.y));
+  if (at.x < 0 || at.y < 0 || at.x >= float(engine::Screen::width) || at.y >= float(engine::Screen::height)) {
+    *why = "off the screen" + std::string(where);
+    return false;
+  }
+  if (events->ClickTargetAt(at) != target) {
+    SceneObject* over = events->Raycast(at);
+    *why = over ? "covered by " + UiLookup::PathOf(*over) + where : "does not take taps" + std::string(where);
+    return false;
+  }
+  pending_.push_back(InputEvent::Pointer(InputEvent::Type::PointerDown, engine::kPointerPrimary, at.x, at.y));
+  pending_.push_back(InputEvent::Pointer(InputEvent::Type::PointerUp, engine::kPointerPrimary, at.x, at.y));
+  // A tap that ends the game (leaving it) has done what it should.
+  Frame();
+  return true;
+}
+
+bool UiScriptRunner::WaitFor(const UiCommand& c, std::string* why) {
+  const double end = loop_.simulatedSeconds() + c.number;
+  for (;;) {
+    bool visible = false;
+    std::string none;  // a dialog made on its first showing has no object yet: wait for it
+    AnyVisible(c.name, &visible, &none);
+    if (visible) return true;
+    if (loop_.simulatedSeconds() + kTimeEpsilon >= end) {
+      char s[96];
+      std::snprintf(s, sizeof s, "not visible after %g s", c.number);
+      *why = s;
+      const std::vector<SceneObject*> all = UiLookup::Find(scene_, c.name);
+      *why += all.empty() ? ": no object is named " + c.name : ": " + UiLookup::WhyHidden(*all.front());
+      return false;
+    }
+    if (!Frame()) {
+      *why = "the game quit during the command";
+      return false;
+    }
+  }
+}
+
+bool UiScriptRunner::ExpectText(const UiCommand& c, std::string* why) {
+  SceneObject* o = OneVisible(c.name, why);
+  if (!o) return false;
+  engine::Text* label = LabelOf(*o);
+  if (!label) {
+    *why = c.name + " shows no text";
+    return false;
+  }
+  if (label->text() == c.text) return true;
+  *why = "found " + Quoted(label->text());
+  return false;
+}
+
+bool UiScriptRunner::Steer(const UiCommand& c, std::string* why) {
+  SnakeGame* game = SnakeGame::Ins();
+  UIJoystick* joystick = game ? game->joystick : nullptr;
+  if (!joystick) {
+    *why = "there is no match to steer";
+    return false;
+  }
+  switch (c.kind) {
+    case UiCommand::Kind::Steer: {
+      // Heading a points along (sin a, -cos a): 0 down the screen, 90 right, 180 up.
+      const double a = c.number * kPi / 180;
+      if (joystick->JoystickExecuted) joystick->JoystickExecuted({float(std::sin(a)), float(-std::cos(a))});
+      return true;
+    }
+    case UiCommand::Kind::Sprint:
+      if (joystick->pilot) joystick->pilot->ChangeSpeed(c.on ? 2 : 1);
+      return true;
+    default:
+      if (!autopilot) {
+        *why = "this game has no autopilot";
+        return false;
+      }
+      autopilot(c.on);
+      return true;
+  }
+}
+
+bool UiScriptRunner::Shot(const UiCommand& c, std::string* why) {
+  shotPath_ = c.name;
+  shotSaved_ = false;
+  if (!Frame() && !shotSaved_) {
+    *why = "the game quit during the command";
+    return false;
+  }
+  if (!shotSaved_) *why = "cannot save the frame to " + c.name + " (see the log)";
+  return shotSaved_;
+}
+
+void UiScriptRunner::List() {
+  const std::vector<SceneObject*> tappable = UiLookup::Tappables(scene_);
+  for (SceneObject* o : tappable) std::fprintf(out_, "%s\n", UiLookup::ShortName(*o, tappable).c_str());
+  std::fflush(out_);
+}
+
+bool UiScriptRunner::AnyVisible(const std::string& name, bool* visible, std::string* why) {
+  const std::vector<SceneObject*> all = UiLookup::Find(scene_, name);
+  *visible = std::any_of(all.begin(), all.end(), [](SceneObject* o) { return UiLookup::IsVisible(*o); });
+  if (all.empty()) *why = "no object is named " + name;
+  return !all.empty();
+}
+
+SceneObject* UiScriptRunner::OneVisible(const std::string& name, std::string* why) {
+  const std::vector<SceneObject*> all = UiLookup::Find(scene_, name);
+  std::vector<SceneObject*> visible;
+  for (SceneObject* o : all)
+    if (UiLookup::IsVisible(*o)) visible.push_back(o);
+  if (visible.size() == 1) return visible.front();
+  if (all.empty())
+    *why = "no object is named " + name;
+  else if (visible.empty())
+    *why = "not visible: " + UiLookup::WhyHidden(*all.front());
+  else
+    *why = "names " + std::to_string(visible.size()) + " visible objects: " + Names(visible) +
+           " (name one as DIALOG/NAME)";
+  return nullptr;
+}
