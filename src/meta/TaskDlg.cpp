@@ -74,3 +74,5 @@ TaskEntity* TaskDlg::GetRdmActive() {
     if (tasks[pos].reward == 0) return &tasks[pos];
   return nullptr;
 }
+
+void TaskDlg::ShowDlg() { engine::Log::Info("TaskDlg.ShowDlg (the task dialog comes later)"); }

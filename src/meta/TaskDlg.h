@@ -27,4 +27,10 @@ class TaskDlg {
   static void OnGameOver(int score);
   /// The first task in RdmActive order still in progress, or null when all are finished.
   static TaskEntity* GetRdmActive();
+
+  /// Opens the task dialog. Its layout comes with its own work; until then it is logged.
+  static void ShowDlg();
+  /// Frees the cached dialog (the home screen does it when a match starts). Nothing is
+  /// cached yet.
+  static void CheckDestroy() {}
 };

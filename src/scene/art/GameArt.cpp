@@ -5,6 +5,7 @@
 #include "engine/assets/EmojiRaster.h"
 #include "engine/core/Log.h"
 #include "scene/art/ArtKit.h"
+#include "scene/art/HomeArt.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
   art::AddSnakeArt(atlas);
   art::AddArenaArt(atlas);
   art::AddUiArt(atlas);
+  homeArt::AddHomeArt(atlas, emoji);
 }
 
 bool DumpAtlas(const std::string& path) {

@@ -1,0 +1,128 @@
+#include "meta/CharacterHome.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiImage.h"
+#include "match/ResSnake.h"
+#include "progression/SnakeSkin.h"
+#include "progression/StorageSnake.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+constexpr float kRadToDeg = 180.f / 3.14159265358979f;
+/// Closer than this to the target (layout units), the snake picks the next one.
+constexpr float kReach = 100;
+}  // namespace
+
+float CharacterHome::DirAngle(Vec2 v) { return std::atan2(v.y, v.x) * kRadToDeg + 90; }
+
+Transform* CharacterHome::Head() const {
+  SceneObject* h = bodies.empty() ? nullptr : bodies[0].get();
+  return h ? &h->transform() : nullptr;
+}
+
+void CharacterHome::Awake() {
+  bodies.clear();
+  SceneObject* self = gameObject();
+  for (int i = self->childCount() - 1; i >= 0; --i) bodies.emplace_back(self->GetChild(i));
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    Transform& t = bodies[k]->transform();
+    const float s = 0.75f + 0.015f * float(k);
+    t.localPosition = {0, -400 - 20 * float(k), 0};
+    t.localScale = {s, s, 1};
+  }
+}
+
+void CharacterHome::OnEnable() {
+  targetAngle = 90;
+  SetSkin();
+  TurnDir();
+}
+
+void CharacterHome::SetSkin() {
+  const std::string text = StorageSnake::GetCharacter();
+  const ResSnake* res = ResSnake::Ins();
+  if (text.size() < 6 || !res || bodies.empty() || !bodies[0]) return;
+  const SnakeSkin skin = SnakeSkin::FromStored(text);
+  SceneObject* head = bodies[0].get();
+  if (head->childCount() > 0)
+    if (auto* eye = head->GetChild(0)->GetComponent<UiImage>()) eye->sprite = res->GetSnakeEye(skin.eye);
+  if (head->childCount() > 1) {
+    SceneObject* mouthObj = head->GetChild(1);
+    const Sprite* mouth = res->GetSnakeMouth(skin.mouth);
+    if (auto* img = mouthObj->GetComponent<UiImage>()) img->sprite = mouth;
+    mouthObj->SetActive(mouth != nullptr);  // a picture-less image would draw a plain square
+  }
+  const size_t n = skin.colors.size();
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    auto* img = bodies[k] ? bodies[k]->GetComponent<UiImage>() : nullptr;
+    if (img) img->color = n ? res->GetSnakeColor(skin.colors[k % n]) : Color::White();
+  }
+}
+
+void CharacterHome::FixedUpdate() {
+  Transform* head = Head();
+  if (!head) return;
+  const Vec3 h = head->localPosition;
+  const float dx = targetP.x - h.x, dy = targetP.y - h.y;
+  if (std::sqrt(dx * dx + dy * dy) < kReach)
+    ChangeDir();
+  else
+    targetAngle = std::fmod(DirAngle({dx, dy}) + 360, 360.f);
+  if (std::fabs(Mathf::DeltaAngle(head->localRotation, targetAngle)) > 0.5f) TurnDir();
+  MoveBody();
+}
+
+void CharacterHome::ChangeDir() {
+  Transform* head = Head();
+  SceneObject* self = gameObject();
+  if (!head || self->childCount() == 0) return;
+  const bool tailRight = self->GetChild(0)->transform().localPosition.x > 0;
+  const int x = tailRight ? rng_.Range(-520, -100) : rng_.Range(100, 520);
+  const int y = rng_.Range(-250, 250);
+  targetP = {float(x), float(y), 0};
+  if (leader) leader->transform().localPosition = targetP;
+  const Vec3 h = head->localPosition;
+  targetAngle = std::fmod(DirAngle({targetP.x - h.x, targetP.y - h.y}) + 360, 360.f);
+
+  if (Tween* old = spTween.get()) old->Complete();
+  spTween.Reset(nullptr);
+  auto get = [this] { return speed; };
+  auto set = [this](float v) { speed = v; };
+  Sequence* pulse = Tweens::NewSequence();
+  pulse->Append(Tweens::To(get, set, 9.f, 1));
+  pulse->Append(Tweens::To(get, set, 3.f, 1));
+  pulse->SetLink(self);
+  spTween.Reset(pulse);
+}
+
+void CharacterHome::TurnDir() {
+  Transform* head = Head();
+  if (!head) return;
+  const float a = Mathf::MoveTowardsAngle(head->localRotation, targetAngle, rotSpeed * Time::fixedDeltaTime);
+  head->localRotation = a;
+  direction = {std::cos((a - 90) * kDegToRad), std::sin((a - 90) * kDegToRad), 0};
+}
+
+void CharacterHome::MoveBody() {
+  Transform* head = Head();
+  if (!head) return;
+  const Vec3 step = direction * (speed * Time::fixedDeltaTime);
+  head->localPosition = head->localPosition + step * kUnitsPerWorld;
+  const float stepLen = std::sqrt(step.x * step.x + step.y * step.y);
+  const float t = Mathf::Clamp01(speed * 0.086f * (0.333f / (stepLen + 0.21f)));
+  for (size_t k = 1; k < bodies.size(); ++k) {
+    if (!bodies[k] || !bodies[k - 1]) continue;
+    Transform& seg = bodies[k]->transform();
+    const Vec3 to = bodies[k - 1]->transform().localPosition;
+    const Vec3 from = seg.localPosition;
+    seg.localPosition = {Mathf::LerpUnclamped(from.x, to.x, t), Mathf::LerpUnclamped(from.y, to.y, t), from.z};
+    // Each segment faces the one it follows.
+    if (to.x != from.x || to.y != from.y) seg.localRotation = DirAngle({to.x - from.x, to.y - from.y});
+  }
+}

@@ -1,0 +1,13 @@
+#include "meta/SettingDlg.h"
+
+#include "engine/core/Log.h"
+#include "progression/SoundMgr.h"
+#include "progression/StorageSnake.h"
+
+void SettingDlg::FirstOpenCheck() {
+  if (SoundMgr::MusicVol() <= 0.6f) return;
+  StorageSnake::SetMusicVol(0.2f);
+  SoundMgr::SetMusicVol(StorageSnake::GetMusicVol(1));
+}
+
+void SettingDlg::ShowDlg() { engine::Log::Info("SettingDlg.ShowDlg (the settings dialog comes later)"); }

@@ -1,0 +1,313 @@
+#include "scene/HomeLayout.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticles.h"
+#include "engine/ui/UiImage.h"
+#include "meta/CharacterHome.h"
+#include "meta/GiftConfig.h"
+#include "meta/GiftPkgLogic.h"
+#include "meta/UIHome.h"
+#include "meta/UITheme.h"
+#include "scene/HudLayout.h"
+#include "scene/UiBuild.h"
+#include "scene/art/GameArt.h"
+#include "scene/art/HomeArt.h"
+
+using namespace engine;
+namespace ui = UiBuild;
+
+namespace {
+
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f}, kBottom{0.5f, 0},
+    kCentre{0.5f, 0.5f};
+constexpr Color kGold = Color::Hex(0xFFD54A);
+constexpr Color kDimPanel{0.05f, 0.07f, 0.16f, 0.72f};
+constexpr int kSegments = 22;
+constexpr float kMeta = 88;  ///< side of a meta button's badge
+
+/// Slowly rising sparks from a few spots along the bottom of the screen.
+class HomeSparks : public Component {
+ public:
+  std::vector<UIParticles*> emitters;
+  float interval = 0.22f;
+  void Update() override {
+    wait_ -= Time::unscaledDeltaTime;
+    if (wait_ > 0 || emitters.empty()) return;
+    wait_ = interval;
+    emitters[next_++ % emitters.size()]->Emit(1);
+  }
+
+ private:
+  float wait_ = 0;
+  size_t next_ = 0;
+};
+
+RectTransform* RT(Button* b) { return b->gameObject()->GetComponent<RectTransform>(); }
+
+RectTransform* Placed(HudFit& fit, RectTransform* rt, HudSpot portrait) {
+  const Vec2 anchor = rt->anchorMin;
+  fit.Add(rt, {anchor, rt->anchoredPosition(), rt->sizeDelta, rt->pivot}, portrait);
+  return rt;
+}
+
+Text* Caption(SceneObject* parent, const char* term, float width, float y, float size = 17) {
+  Text* t = ui::Label(parent, "Caption", "", size, kCentre, {0, y}, {width, 26}, TextAnchor::MiddleCenter);
+  t->SetTermKey(term);
+  t->bold = true;
+  t->outline = true;
+  t->effectColor = Color{0.02f, 0.02f, 0.08f, 0.9f};
+  return t;
+}
+
+/// A round meta button: the badge with its icon and a caption under it.
+Button* MetaButton(SceneObject* parent, const std::string& name, const char* icon, const char* term,
+                   std::function<void()> onClick) {
+  UiImage* badge = ui::Image(parent, name, homeArt::kBadge, kCentre, {0, 0}, {kMeta, kMeta});
+  badge->raycastTarget = true;
+  auto* b = badge->gameObject()->AddComponent<Button>();
+  b->AddListener(std::move(onClick));
+  ui::Image(badge->gameObject(), "Icon", homeArt::IconName(icon), kCentre, {0, 4}, {kMeta * 0.62f, kMeta * 0.62f});
+  Caption(badge->gameObject(), term, kMeta + 40, -kMeta * 0.5f - 6);
+  return b;
+}
+
+/// A small red dot at a badge's upper right.
+UiImage* Dot(SceneObject* badge, const char* name) {
+  UiImage* dot = ui::Image(badge, name, kGlow, kCentre, {kMeta * 0.34f, kMeta * 0.34f}, {30, 30},
+                           Color::Hex(0xFF3B3B));
+  ui::Image(dot->gameObject(), "Core", "", kCentre, {0, 0}, {12, 12}, Color::Hex(0xFFE0E0));
+  return dot;
+}
+
+void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit) {
+  RectTransform* box = ui::Rect(root, "Profile", kTopLeft, {24, -20}, {360, 96}, {0, 1});
+  Placed(fit, box, {kTopLeft, {20, -20}, {360, 96}, {0, 1}});
+  SceneObject* p = box->gameObject();
+  ui::Panel(p, "Back", kPanel, {0, 0.5f}, {40, 0}, {320, 76}, kDimPanel, {0, 0.5f});
+  Button* info = MetaButton(p, "BtnInfo", "Info", "TitleProfile", [&home] { home.OnBtnInfo(); });
+  RT(info)->Place({0, 0.5f}, {0, 0}, {96, 96}, {0, 0.5f});
+  info->gameObject()->Find("Caption")->SetActive(false);
+  home.lblNick =
+      ui::Label(p, "lblNick", "", 24, {0, 0.5f}, {108, 14}, {240, 32}, TextAnchor::MiddleLeft, {0, 0.5f});
+  home.lblNick->bold = true;
+  // The level: its number in a star badge, the bar to the next level beside it.
+  UiImage* star = ui::Image(p, "LvlBadge", kGlow, {0, 0.5f}, {108, -20}, {44, 44}, kGold, {0, 0.5f});
+  home.lblLvl = ui::Label(star->gameObject(), "lblLvl", "0", 22, kCentre, {0, 0}, {44, 40},
+                          TextAnchor::MiddleCenter);
+  home.lblLvl->bold = true;
+  home.lblLvl->outline = true;
+  home.lblLvl->effectColor = Color{0.3f, 0.15f, 0, 0.9f};
+  ui::Panel(p, "LvlBar", kPanelLight, {0, 0.5f}, {156, -20}, {190, 18}, Color{0, 0, 0, 0.55f}, {0, 0.5f});
+  UiImage* fill = ui::Image(p, "lvlProgress", kBar, {0, 0.5f}, {158, -20}, {186, 14}, Color::Hex(0x6CE37A),
+                            {0, 0.5f});
+  fill->type = UiImage::Type::Filled;
+  fill->fillMethod = UiImage::FillMethod::Horizontal;
+  fill->preserveAspect = false;
+  home.lvlProgress = fill;
+}
+
+void BuildCoins(SceneObject* root, UIHome& home, HudFit& fit) {
+  RectTransform* box = ui::Rect(root, "Coins", kTop, {0, -30}, {260, 60}, {0.5f, 1});
+  Placed(fit, box, {kTopRight, {-20, -130}, {260, 60}, {1, 1}});
+  SceneObject* p = box->gameObject();
+  ui::Panel(p, "Back", kPanel, kCentre, {0, 0}, {260, 56}, kDimPanel);
+  ui::Image(p, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {52, 52}, Color::White(), {0, 0.5f});
+  home.lblCoin = ui::Label(p, "lblCoin", "0", 28, kCentre, {0, 0}, {130, 44}, TextAnchor::MiddleCenter);
+  home.lblCoin->bold = true;
+  home.lblCoin->color = kGold;
+  Button* add = ui::Button(p, "BtnCoin", kButton, "+", {1, 0.5f}, {-6, 0}, {46, 46}, [&home] { home.OnBtnCoin(); });
+  RT(add)->pivot = {1, 0.5f};
+}
+
+void BuildTopRight(SceneObject* root, UIHome& home, HudFit& fit) {
+  RectTransform* row = ui::Rect(root, "TopRight", kTopRight, {-24, -20}, {3 * 112, 120}, {1, 1});
+  Placed(fit, row, {kTopRight, {-14, -14}, {3 * 100, 110}, {1, 1}});
+  SceneObject* p = row->gameObject();
+  auto place = [](Button* b, int slot) { RT(b)->Place({1, 1}, {-56 - 112.f * slot, -48}, {kMeta, kMeta}); };
+  Button* noAd = MetaButton(p, "btnNoAd", "Remove", "WordRemoveAds", [&home] { home.OnBtnRemove(); });
+  place(noAd, 2);
+  home.btnNoAd = noAd->gameObject();
+  place(MetaButton(p, "BtnRank", "Rank", "WordRank", [&home] { home.OnBtnRank(); }), 1);
+  place(MetaButton(p, "BtnSet", "Set", "WordSettings", [&home] { home.OnBtnSet(); }), 0);
+}
+
+void BuildModes(SceneObject* root, UIHome& home, HudFit& fit) {
+  struct Mode {
+    const char* name;
+    const char* icon;
+    const char* term;
+    const char* sprite;
+    void (UIHome::*handler)();
+  };
+  const Mode modes[] = {{"BtnEndless", "Endless", "ModeEndless", kButton, &UIHome::OnBtnEndless},
+                        {"BtnTiming", "Timing", "ModeTiming", kButtonBlue, &UIHome::OnBtnTiming},
+                        {"BtnBattle", "Battle", "ModeBattle", kButtonOrange, &UIHome::OnBtnBattle}};
+  const Vec2 size{300, 96}, portrait{560, 104};
+  for (int i = 0; i < 3; ++i) {
+    const Mode& m = modes[i];
+    UIHome* h = &home;
+    auto handler = m.handler;
+    Button* b = ui::Button(root, m.name, m.sprite, "", kBottom, {(i - 1) * 330.f, 34}, size,
+                           [h, handler] { (h->*handler)(); });
+    RectTransform* rt = RT(b);
+    rt->pivot = {0.5f, 0};
+    Placed(fit, rt, {kBottom, {0, 30 + (2 - i) * 122.f}, portrait, {0.5f, 0}});
+    Text* label = b->gameObject()->Find("Label")->GetComponent<Text>();
+    label->SetTermKey(m.term);
+    label->fontSize = 36;
+    label->minFontSize = ui::MinFontSize(36);
+    label->outline = true;
+    label->effectColor = Color{0, 0, 0, 0.45f};
+    RectTransform* lrt = label->rectTransform();
+    lrt->sizeDelta = {-120, -20};
+    lrt->SetAnchoredPosition({30, 0});
+    ui::Image(b->gameObject(), "Icon", homeArt::IconName(m.icon), {0, 0.5f}, {22, 2}, {64, 64}, Color::White(),
+              {0, 0.5f});
+  }
+}
+
+void BuildSnake(SceneObject* root, UIHome& home) {
+  (void)home;
+  SceneObject* leader = ui::Rect(root, "SnakeLeader", kCentre, {0, 0}, {8, 8})->gameObject();
+  SceneObject* snake = ui::Rect(root, "CharacterHome", kCentre, {0, 0}, {10, 10})->gameObject();
+  const std::string body = SkinSpriteName("Skin1"), headSprite = SkinSpriteName("Skin1Head");
+  // The last child is the head; the first ones the tail.
+  for (int k = kSegments - 1; k >= 1; --k)
+    ui::Image(snake, "Body" + std::to_string(k), body, kCentre, {0, 0}, {64, 64}, Color::Hex(0x7CF2A0));
+  UiImage* head = ui::Image(snake, "Head", headSprite, kCentre, {0, 0}, {64, 64}, Color::Hex(0x7CF2A0));
+  ui::Image(head->gameObject(), "Eye", EyeSpriteName(0), kCentre, {0, 0}, {64, 64});
+  ui::Image(head->gameObject(), "Mouth", MouthSpriteName(0), kCentre, {0, 0}, {64, 64});
+  auto* ch = snake->AddComponent<CharacterHome>();
+  ch->leader = leader;
+}
+
+void BuildSparks(SceneObject* layer) {
+  auto* sparks = layer->AddComponent<HomeSparks>();
+  for (int i = 0; i < 6; ++i) {
+    RectTransform* at = ui::Rect(layer, "Spark" + std::to_string(i), {(float(i) + 0.5f) / 6.f, 0}, {0, -10},
+                                 {10, 10});
+    auto* p = at->gameObject()->AddComponent<UIParticles>();
+    p->SetSprite(homeArt::kSpark);
+    p->SetCapacity(8);
+    p->lifetimeMin = 4;
+    p->lifetimeMax = 7;
+    p->speedMin = 50;
+    p->speedMax = 110;
+    p->angleMin = 75;
+    p->angleMax = 105;
+    p->gravity = {0, 4};
+    p->startSize = 18;
+    p->endSize = 4;
+    p->color = Color::Hex(0x9FD8FF, 0.55f);
+    sparks->emitters.push_back(p);
+  }
+}
+
+void BuildTheme(SceneObject* root, UITheme*& out) {
+  RectTransform* panel = ui::Stretch(root, "UITheme");
+  SceneObject* p = panel->gameObject();
+  Text* title = ui::Label(p, "Title", "", 48, kTop, {0, -60}, {700, 70}, TextAnchor::MiddleCenter);
+  title->SetTermKey("TitleThemes");
+  title->bold = true;
+  title->outline = true;
+  out = p->AddComponent<UITheme>();
+  UITheme* theme = out;
+  Button* back = ui::Button(p, "BtnBack", kButtonBlue, "", kTopLeft, {24, -24}, {100, 100},
+                            [theme] { theme->OnBtnBack(); });
+  RT(back)->pivot = {0, 1};
+  back->gameObject()->Find("Label")->GetComponent<Text>()->SetText("\xE2\x97\x80");
+  p->SetActive(false);
+}
+
+}  // namespace
+
+HomeRefs BuildHome(Scene& scene, int order) {
+  HomeRefs out;
+  out.canvas = Canvas::Create(scene, "HomeCanvas", order);
+  SceneObject* canvas = out.canvas->gameObject();
+  auto* fit = canvas->AddComponent<HudFit>();
+  fit->scalers.push_back(canvas->GetComponent<CanvasScaler>());
+
+  out.uiBG = ui::Image(canvas, "UIBG", homeArt::kBackground, kCentre, {0, 0}, {10, 10})->gameObject();
+  out.uiBG->GetComponent<RectTransform>()->StretchToParent();
+  out.uiBG->GetComponent<UiImage>()->preserveAspect = false;
+  out.uiParticle = ui::Stretch(canvas, "UIParticle")->gameObject();
+  BuildSparks(out.uiParticle);
+
+  SceneObject* root = ui::Stretch(canvas, "UIHome")->gameObject();
+  // The gift pack logic and the home panel wake with the panel: their fields come first.
+  root->SetActive(false);
+  auto* gift = root->AddComponent<GiftPkgLogic>();
+  gift->config.Load();
+  out.giftPkg = gift;
+  UIHome& home = *root->AddComponent<UIHome>();
+  out.home = &home;
+  BuildSnake(root, home);
+  Text* title = ui::Label(root, "Title", "GLOWCOIL", 92, kTop, {0, -118}, {760, 110}, TextAnchor::MiddleCenter);
+  Placed(*fit, title->rectTransform(), {kTop, {0, -232}, {600, 100}});
+  title->bold = true;
+  title->color = Color::Hex(0x8CFFB0);
+  title->outline = true;
+  title->effectColor = Color{0.05f, 0.2f, 0.1f, 0.9f};
+  BuildProfile(root, home, *fit);
+  BuildCoins(root, home, *fit);
+  BuildTopRight(root, home, *fit);
+
+  // The meta buttons: a column each side in landscape, two rows of icons in portrait.
+  struct Meta {
+    const char* name;
+    const char* icon;
+    const char* term;
+    void (UIHome::*handler)();
+  };
+  const Meta left[] = {{"BtnSignIn", "SignIn", "TitleSignIn", &UIHome::OnBtnSignIn},
+                       {"BtnTask", "Task", "TitleTasks", &UIHome::OnBtnTask},
+                       {"btnWheel", "Wheel", "TitleWheel", &UIHome::OnBtnWheel},
+                       {"btnGiftPkg", "GiftPkg", "WordGiftPack", &UIHome::OnBtnGiftPkg}};
+  const Meta right[] = {{"BtnMarket", "Market", "TitleMarket", &UIHome::OnBtnMarket},
+                        {"BtnVideo", "Video", "WordWatchVideo", &UIHome::OnBtnVideo},
+                        {"BtnTheme", "Theme", "TitleThemes", &UIHome::OnBtnTheme}};
+  auto column = [&](const char* name, const auto& list, Vec2 anchor, float x, float portraitY) {
+    const int n = int(std::size(list));
+    RectTransform* col = ui::Rect(root, name, anchor, {x, 10}, {130, 128.f * n});
+    Placed(*fit, col, {kTop, {0, portraitY}, {136.f * n, 128}, {0.5f, 1}});
+    std::vector<Button*> made;
+    for (int i = 0; i < n; ++i) {
+      UIHome* h = &home;
+      auto handler = list[i].handler;
+      Button* b = MetaButton(col->gameObject(), list[i].name, list[i].icon, list[i].term, [h, handler] { (h->*handler)(); });
+      made.push_back(b);
+    }
+    // Stacked in landscape, side by side in portrait: the column's own fit places them.
+    for (int i = 0; i < n; ++i) {
+      const float fromTop = 128.f * float(i) + 52;
+      RT(made[size_t(i)])->Place({0.5f, 1}, {0, -fromTop}, {kMeta, kMeta});
+      Placed(*fit, RT(made[size_t(i)]), {{0, 1}, {68 + 136.f * float(i), -52}, {kMeta, kMeta}});
+    }
+    return made;
+  };
+  auto leftMade = column("LeftColumn", left, kLeft, 90, -300);
+  column("RightColumn", right, kRight, -90, -430);
+  home.tipSignIn = Dot(leftMade[0]->gameObject(), "tipSignIn");
+  home.taskRedP = Dot(leftMade[1]->gameObject(), "taskRedP");
+  home.btnWheel = leftMade[2]->gameObject();
+  // The pack button shows once the offer has opened.
+  leftMade[3]->gameObject()->SetActive(false);
+  BuildModes(root, home, *fit);
+
+  BuildTheme(canvas, out.theme);
+  root->SetActive(true);
+  fit->Fit(Screen::size());
+  return out;
+}

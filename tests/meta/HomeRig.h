@@ -1,0 +1,106 @@
+#pragma once
+// The home screen on the headless platform, as the game builds it: the application object,
+// the bridge with the SDK simulator, the shell (toasts, dialog layer, fade), the home canvas
+// and the game activity over them, on a fresh store. No match driver: the tests here are
+// about the screen, the levels and the purchases.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/Toast.h"
+#include "bridge/KestrelBridge.h"
+#include "bridge/sim/KestrelDeviceSim.h"
+#include "engine/assets/Atlas.h"
+#include "engine/core/Scene.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/device/Paths.h"
+#include "engine/loc/Localization.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "meta/ChargeData.h"
+#include "meta/GiftPkgLogic.h"
+#include "meta/SnakeAct.h"
+#include "meta/UIHome.h"
+#include "progression/OwnInfo.h"
+#include "progression/SoundMgr.h"
+#include "rewards/TaskDlg.h"
+#include "scene/HomeLayout.h"
+#include "scene/ShellLayout.h"
+#include "scene/art/GameArt.h"
+#include "scene/audio/GameSounds.h"
+#include "support/TempDir.h"
+#include "support/TestApp.h"
+#include "app/CoinEnglish.h"
+#include "app/DateUtil.h"
+#include "meta/SignInDlg.h"
+
+class HomeRig {
+ public:
+  /// `before` runs on the fresh store before anything is built (a stored state to start from).
+  explicit HomeRig(engine::Vec2i size = {1280, 720}, const std::function<void()>& before = nullptr)
+      : app(size) {
+    engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
+    engine::Paths::SetDataDir(dir.path());
+    engine::DeviceInfo::SetModelName("Test Phone 7");
+    if (before) before();
+    static const bool art = [] {
+      AddGameArt(engine::Atlas::Main());
+      engine::Atlas::Main().Build();
+      GameSounds::Build();
+      return true;
+    }();
+    (void)art;
+    engine::Localization::Init();
+    engine::Tweens::Install(app.scene());
+    OwnInfo::Ins().Load();
+    Sim().Reset();
+    KestrelPlatBridge::KestrelDeviceSim::Install();
+    app.scene().CreateObject("GameApp")->AddComponent<GameApp>();
+    KestrelBridge::Create(app.scene());
+    app.scene().CreateObject("SoundMgr")->AddComponent<SoundMgr>();
+    ShellRefs shell = BuildShell(app.scene());
+    HomeRefs refs = BuildHome(app.scene());
+    engine::SceneObject* actObj = app.scene().CreateObject("SnakeAct");
+    actObj->SetActive(false);
+    act = actObj->AddComponent<SnakeAct>();
+    act->DlgMgr.Reset(shell.dlgMgr);
+    act->uiBG.Reset(refs.uiBG);
+    act->uiParticle.Reset(refs.uiParticle);
+    act->home = refs.home;
+    act->theme = refs.theme;
+    act->transition = shell.transition;
+    actObj->SetActive(true);
+    home = refs.home;
+    app.Step();
+  }
+  ~HomeRig() {
+    Sim().Reset();
+    KestrelBridge::PaySuccessCB = nullptr;
+    KestrelBridge::PaySkuInfoCB = nullptr;
+    engine::Prefs::Install(nullptr);
+  }
+
+  static KestrelPlatBridge::KestrelDeviceSim& Sim() { return KestrelPlatBridge::KestrelDeviceSim::Ins(); }
+  /// The analytics events sent so far, in order.
+  static std::vector<std::string> Events() {
+    std::vector<std::string> out;
+    for (const auto& c : Sim().Calls())
+      if (c.method == "AnalysisLog" && !c.args.empty()) out.push_back(std::get<std::string>(c.args[0]));
+    return out;
+  }
+  /// The text of the latest toast, or "" when none is on screen.
+  static std::string Toast() {
+    UIToast* t = ToastUtil::current.get();
+    return t && t->label ? t->label->text() : "";
+  }
+
+  testing_support::TempDir dir;
+  testing_support::TestApp app;
+  SnakeAct* act = nullptr;
+  UIHome* home = nullptr;
+};
