@@ -28,5 +28,6 @@ void UITransition::Show(std::function<void()> onHide, std::function<void()> onSh
         if (SceneObject* o = self.get()) o->SetActive(false);
         if (onOver) onOver();
       });
-  seq->SetUpdate(true);
+  // The fade's steps reach into the views it swaps: it ends with its curtain.
+  seq->SetUpdate(true)->SetLink(gameObject());
 }

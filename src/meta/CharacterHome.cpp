@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
-#include "progression/SnakeSkin.h"
-#include "progression/StorageSnake.h"
+#include "player/SnakeSkin.h"
+#include "player/StorageSnake.h"
 
 using namespace engine;
 
@@ -121,7 +121,8 @@ void CharacterHome::MoveBody() {
     Transform& seg = bodies[k]->transform();
     const Vec3 to = bodies[k - 1]->transform().localPosition;
     const Vec3 from = seg.localPosition;
-    seg.localPosition = {Mathf::LerpUnclamped(from.x, to.x, t), Mathf::LerpUnclamped(from.y, to.y, t), from.z};
+    seg.localPosition = {Mathf::LerpUnclamped(from.x, to.x, t), Mathf::LerpUnclamped(from.y, to.y, t),
+                         from.z};
     // Each segment faces the one it follows.
     if (to.x != from.x || to.y != from.y) seg.localRotation = DirAngle({to.x - from.x, to.y - from.y});
   }

@@ -49,7 +49,8 @@ bool ChargeData::Load(const std::string& asset) {
     const P list("/packs");
     const nlohmann::json* packs = a->Find(list);
     if (!packs || !packs->is_array()) throw a->Bad(list, "needs a list of packs");
-    if (packs->size() > kMaxPacks) throw a->Bad(list, "holds more than " + std::to_string(kMaxPacks) + " packs");
+    if (packs->size() > kMaxPacks)
+      throw a->Bad(list, "holds more than " + std::to_string(kMaxPacks) + " packs");
     for (size_t i = 0; i < packs->size(); ++i) {
       const P at = list / i;
       const std::string sku = a->String(at / "sku", "", kMaxText);

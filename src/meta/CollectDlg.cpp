@@ -3,8 +3,8 @@
 #include "app/CoinEnglish.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "progression/OwnInfo.h"
-#include "progression/StorageSnake.h"
+#include "player/OwnInfo.h"
+#include "player/StorageSnake.h"
 
 void CollectDlg::ShowDlg(int coinAdd, engine::Vec3, engine::Text* animLbl, int unit) {
   engine::Log::Info("CollectDlg.ShowDlg(" + std::to_string(coinAdd) + ", unit " + std::to_string(unit) +

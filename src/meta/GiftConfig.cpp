@@ -20,8 +20,10 @@ bool GiftConfig::Load(const std::string& name) {
   try {
     const P list("/items");
     const nlohmann::json* all = a->Find(list);
-    if (!a->doc.is_object() || !all || !all->is_array()) throw a->Bad(P(), "needs an object with an \"items\" list");
-    if (all->size() > kMaxPacks) throw a->Bad(list, "holds more than " + std::to_string(kMaxPacks) + " packs");
+    if (!a->doc.is_object() || !all || !all->is_array())
+      throw a->Bad(P(), "needs an object with an \"items\" list");
+    if (all->size() > kMaxPacks)
+      throw a->Bad(list, "holds more than " + std::to_string(kMaxPacks) + " packs");
     for (size_t i = 0; i < all->size(); ++i) {
       const P at = list / i;
       if (!(*all)[i].is_object()) throw a->Bad(at, "is not an object");
@@ -32,7 +34,8 @@ bool GiftConfig::Load(const std::string& name) {
       if (g.type == 1 && g.time <= 0) throw a->Bad(at / "time", "a timed pack needs hours above 0");
       const P rewards = at / "rewards";
       const nlohmann::json* rs = a->Find(rewards);
-      if (!rs || !rs->is_array() || rs->empty()) throw a->Bad(rewards, "needs a list of [kind, amount] pairs");
+      if (!rs || !rs->is_array() || rs->empty())
+        throw a->Bad(rewards, "needs a list of [kind, amount] pairs");
       if (rs->size() > kMaxRewards) throw a->Bad(rewards, "holds more than " + std::to_string(kMaxRewards));
       for (size_t k = 0; k < rs->size(); ++k) {
         const P r = rewards / k;

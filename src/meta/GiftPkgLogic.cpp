@@ -2,7 +2,7 @@
 
 #include "app/DateUtil.h"
 #include "engine/core/Log.h"
-#include "progression/StorageSnake.h"
+#include "player/StorageSnake.h"
 
 const GiftCfgItem* GiftPkgLogic::item() const {
   if (config.items.empty()) return nullptr;
@@ -13,11 +13,12 @@ void GiftPkgLogic::Awake() {
   Ins = this;
   currIdx = StorageSnake::GetInt(StorageSnake::kKeyGiftPkgId, 0);
   const int last = int(config.items.size()) - 1;
-  if (currIdx < 0 || currIdx > last) {
+  if (last >= 0 && (currIdx < 0 || currIdx > last)) {
     engine::Log::Error("stored gift pack " + std::to_string(currIdx) + " is not in the sequence of " +
                        std::to_string(config.items.size()) + "; the last pack is offered");
-    currIdx = last < 0 ? 0 : last;
+    currIdx = last;
   }
+  if (last < 0) currIdx = 0;
   isOpen = StorageSnake::GetInt(StorageSnake::kKeyGiftPkgOpen, 0) == 1;
   nextPop = StorageSnake::GetInt(StorageSnake::kKeyNextPopTurn, StorageSnake::kKeyNextPopTurnDefault);
   timeTarget = StorageSnake::GetLong(StorageSnake::kKeyGPTimeTarget, 0);
@@ -28,4 +29,6 @@ void GiftPkgLogic::OnDestroy() {
   if (Ins == this) Ins = nullptr;
 }
 
-void GiftPkgLogic::OnEnterHome() { engine::Log::Info("gift pack offer: home entered (the offer comes later)"); }
+void GiftPkgLogic::OnEnterHome() {
+  engine::Log::Info("gift pack offer: home entered (the offer comes later)");
+}

@@ -23,11 +23,11 @@ class GiftPkgLogic : public engine::Component {
   /// The pack sequence (set by the scene before the component wakes).
   GiftConfig config;
 
-  bool isOpen = false;  ///< the offer has opened (it stays open)
+  bool isOpen = false;         ///< the offer has opened (it stays open)
   int nextPop = OpenPlayTime;  ///< played matches at which the pack pops up next
-  float timeLast = 0;   ///< seconds left on the current pack's countdown
-  int64_t timeTarget = 0;  ///< stored end of the countdown, clock seconds
-  int currIdx = 0;      ///< index of the current pack in config.items
+  float timeLast = 0;          ///< seconds left on the current pack's countdown
+  int64_t timeTarget = 0;      ///< stored end of the countdown, clock seconds
+  int currIdx = 0;             ///< index of the current pack in config.items
 
   /// The current pack; null when the sequence is empty.
   const GiftCfgItem* item() const;

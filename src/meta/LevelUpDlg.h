@@ -8,7 +8,8 @@
 
 class LevelUpDlg {
  public:
-
   /// Opens the dialog.
-  static void ShowDlg(int lvl) { engine::Log::Info("LevelUpDlg.ShowDlg(" + std::to_string(lvl) + ") (the level-up dialog comes later)"); }
+  static void ShowDlg(int lvl) {
+    engine::Log::Info("LevelUpDlg.ShowDlg(" + std::to_string(lvl) + ") (the level-up dialog comes later)");
+  }
 };

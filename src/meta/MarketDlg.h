@@ -8,7 +8,6 @@
 
 class MarketDlg {
  public:
-
   /// Opens the dialog.
   static void ShowDlg() { engine::Log::Info("MarketDlg.ShowDlg (the market comes later)"); }
   /// Frees the cached dialog (the home screen does it when a match starts). Nothing is

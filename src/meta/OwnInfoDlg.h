@@ -8,7 +8,6 @@
 
 class OwnInfoDlg {
  public:
-
   /// Opens the dialog.
   static void ShowDlg() { engine::Log::Info("OwnInfoDlg.ShowDlg (the profile comes later)"); }
   /// Frees the cached dialog (the home screen does it when a match starts). Nothing is

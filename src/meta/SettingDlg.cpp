@@ -1,8 +1,8 @@
 #include "meta/SettingDlg.h"
 
 #include "engine/core/Log.h"
-#include "progression/SoundMgr.h"
-#include "progression/StorageSnake.h"
+#include "player/SoundMgr.h"
+#include "player/StorageSnake.h"
 
 void SettingDlg::FirstOpenCheck() {
   if (SoundMgr::MusicVol() <= 0.6f) return;

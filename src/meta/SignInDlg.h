@@ -6,7 +6,7 @@
 
 #include "app/DateUtil.h"
 #include "engine/core/Log.h"
-#include "progression/StorageSnake.h"
+#include "player/StorageSnake.h"
 
 class SignInDlg {
  public:

@@ -19,15 +19,15 @@
 #include "match/SnakeGame.h"
 #include "match/SnakeViews.h"
 #include "meta/ChargeData.h"
+#include "meta/ExitGameDlg.h"
 #include "meta/GiftPkgLogic.h"
 #include "meta/RateUsDlg.h"
 #include "meta/SettingDlg.h"
+#include "meta/TaskDlg.h"
 #include "meta/UIHome.h"
 #include "meta/UITheme.h"
-#include "progression/AnaLog.h"
-#include "progression/ExitGameDlg.h"
-#include "progression/StorageSnake.h"
-#include "rewards/TaskDlg.h"
+#include "player/AnaLog.h"
+#include "player/StorageSnake.h"
 
 namespace {
 
@@ -61,6 +61,8 @@ void SnakeAct::OnCreate() {
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("daily tasks not prepared: ") + e.what());
   }
+  // The home screen showed before the tasks were read: its dot follows them now.
+  if (home) home->CheckTaskRedP();
 }
 
 void SnakeAct::BackHomeFromGame() {

@@ -35,8 +35,8 @@ class SnakeAct : public Activity {
   static constexpr int kNoAdOwnedCoins = 4000;
 
   // Scene references (assigned by the scene; they live for the whole run).
-  SnakeViews* map = nullptr;  ///< the arena's views with its frame, handed to the map at start
-  engine::Handle<engine::SceneObject> uiBG;        ///< the home background; hidden in a match
+  SnakeViews* map = nullptr;                 ///< the arena's views with its frame, handed to the map at start
+  engine::Handle<engine::SceneObject> uiBG;  ///< the home background; hidden in a match
   engine::Handle<engine::SceneObject> uiShadow;    ///< the match's screen overlay
   engine::Handle<engine::SceneObject> uiParticle;  ///< the home's drifting sparks
   UIHome* home = nullptr;

@@ -28,16 +28,16 @@
 #include "meta/RateUsDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/SignInDlg.h"
+#include "meta/SkinTryDlg.h"
 #include "meta/SnakeAct.h"
+#include "meta/TaskDlg.h"
 #include "meta/UITheme.h"
 #include "meta/VideoCoinDlg.h"
 #include "meta/WheelDlg.h"
-#include "progression/AnaLog.h"
-#include "progression/OwnInfo.h"
-#include "progression/SkinTryDlg.h"
-#include "progression/SoundMgr.h"
-#include "progression/StorageSnake.h"
-#include "rewards/TaskDlg.h"
+#include "player/AnaLog.h"
+#include "player/OwnInfo.h"
+#include "player/SoundMgr.h"
+#include "player/StorageSnake.h"
 
 namespace {
 
@@ -153,8 +153,8 @@ void UIHome::BeginMatch(PlayMold mold) {
 }
 
 void UIHome::CheckTaskRedP() {
-  const bool ready =
-      std::any_of(TaskDlg::tasks.begin(), TaskDlg::tasks.end(), [](const TaskEntity& t) { return t.reward == 1; });
+  const bool ready = std::any_of(TaskDlg::tasks.begin(), TaskDlg::tasks.end(),
+                                 [](const TaskEntity& t) { return t.reward == 1; });
   SetShown(taskRedP, ready);
 }
 

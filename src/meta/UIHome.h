@@ -24,11 +24,11 @@ class UIHome : public engine::Component {
   engine::Handle<engine::Text> lblCoin;  ///< the coin balance; coin rewards fly to it
   engine::Handle<engine::Text> lblNick;
   engine::Handle<engine::Text> lblLvl;
-  engine::Handle<engine::UiImage> lvlProgress;  ///< filled share: progress to the next level
-  engine::Handle<engine::SceneObject> btnNoAd;  ///< hidden once adverts are removed
+  engine::Handle<engine::UiImage> lvlProgress;   ///< filled share: progress to the next level
+  engine::Handle<engine::SceneObject> btnNoAd;   ///< hidden once adverts are removed
   engine::Handle<engine::SceneObject> btnWheel;  ///< hidden once today's spins are used up
-  engine::Handle<engine::UiImage> tipSignIn;  ///< hint mark on the sign-in button
-  engine::Handle<engine::UiImage> taskRedP;   ///< a task reward is ready to collect
+  engine::Handle<engine::UiImage> tipSignIn;     ///< hint mark on the sign-in button
+  engine::Handle<engine::UiImage> taskRedP;      ///< a task reward is ready to collect
 
   /// The game activity, kept by OnCreate.
   SnakeAct* ctx = nullptr;

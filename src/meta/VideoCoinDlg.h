@@ -8,7 +8,9 @@
 
 class VideoCoinDlg {
  public:
-
   /// Opens the dialog.
-  static void ShowDlg(int scene) { engine::Log::Info("VideoCoinDlg.ShowDlg(" + std::to_string(scene) + ") (the video coin dialog comes later)"); }
+  static void ShowDlg(int scene) {
+    engine::Log::Info("VideoCoinDlg.ShowDlg(" + std::to_string(scene) +
+                      ") (the video coin dialog comes later)");
+  }
 };

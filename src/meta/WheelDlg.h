@@ -8,7 +8,6 @@
 
 class WheelDlg {
  public:
-
   /// Opens the dialog.
   static void ShowDlg() { engine::Log::Info("WheelDlg.ShowDlg (the lucky wheel comes later)"); }
   /// Frees the cached dialog (the home screen does it when a match starts). Nothing is

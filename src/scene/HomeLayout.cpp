@@ -29,8 +29,8 @@ namespace ui = UiBuild;
 
 namespace {
 
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f}, kBottom{0.5f, 0},
-    kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f},
+    kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr Color kGold = Color::Hex(0xFFD54A);
 constexpr Color kDimPanel{0.05f, 0.07f, 0.16f, 0.72f};
 constexpr int kSegments = 22;
@@ -77,15 +77,16 @@ Button* MetaButton(SceneObject* parent, const std::string& name, const char* ico
   badge->raycastTarget = true;
   auto* b = badge->gameObject()->AddComponent<Button>();
   b->AddListener(std::move(onClick));
-  ui::Image(badge->gameObject(), "Icon", homeArt::IconName(icon), kCentre, {0, 4}, {kMeta * 0.62f, kMeta * 0.62f});
+  ui::Image(badge->gameObject(), "Icon", homeArt::IconName(icon), kCentre, {0, 4},
+            {kMeta * 0.62f, kMeta * 0.62f});
   Caption(badge->gameObject(), term, kMeta + 40, -kMeta * 0.5f - 6);
   return b;
 }
 
 /// A small red dot at a badge's upper right.
 UiImage* Dot(SceneObject* badge, const char* name) {
-  UiImage* dot = ui::Image(badge, name, kGlow, kCentre, {kMeta * 0.34f, kMeta * 0.34f}, {30, 30},
-                           Color::Hex(0xFF3B3B));
+  UiImage* dot =
+      ui::Image(badge, name, kGlow, kCentre, {kMeta * 0.34f, kMeta * 0.34f}, {30, 30}, Color::Hex(0xFF3B3B));
   ui::Image(dot->gameObject(), "Core", "", kCentre, {0, 0}, {12, 12}, Color::Hex(0xFFE0E0));
   return dot;
 }
@@ -103,14 +104,14 @@ void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit) {
   home.lblNick->bold = true;
   // The level: its number in a star badge, the bar to the next level beside it.
   UiImage* star = ui::Image(p, "LvlBadge", kGlow, {0, 0.5f}, {108, -20}, {44, 44}, kGold, {0, 0.5f});
-  home.lblLvl = ui::Label(star->gameObject(), "lblLvl", "0", 22, kCentre, {0, 0}, {44, 40},
-                          TextAnchor::MiddleCenter);
+  home.lblLvl =
+      ui::Label(star->gameObject(), "lblLvl", "0", 22, kCentre, {0, 0}, {44, 40}, TextAnchor::MiddleCenter);
   home.lblLvl->bold = true;
   home.lblLvl->outline = true;
   home.lblLvl->effectColor = Color{0.3f, 0.15f, 0, 0.9f};
   ui::Panel(p, "LvlBar", kPanelLight, {0, 0.5f}, {156, -20}, {190, 18}, Color{0, 0, 0, 0.55f}, {0, 0.5f});
-  UiImage* fill = ui::Image(p, "lvlProgress", kBar, {0, 0.5f}, {158, -20}, {186, 14}, Color::Hex(0x6CE37A),
-                            {0, 0.5f});
+  UiImage* fill =
+      ui::Image(p, "lvlProgress", kBar, {0, 0.5f}, {158, -20}, {186, 14}, Color::Hex(0x6CE37A), {0, 0.5f});
   fill->type = UiImage::Type::Filled;
   fill->fillMethod = UiImage::FillMethod::Horizontal;
   fill->preserveAspect = false;
@@ -126,7 +127,8 @@ void BuildCoins(SceneObject* root, UIHome& home, HudFit& fit) {
   home.lblCoin = ui::Label(p, "lblCoin", "0", 28, kCentre, {0, 0}, {130, 44}, TextAnchor::MiddleCenter);
   home.lblCoin->bold = true;
   home.lblCoin->color = kGold;
-  Button* add = ui::Button(p, "BtnCoin", kButton, "+", {1, 0.5f}, {-6, 0}, {46, 46}, [&home] { home.OnBtnCoin(); });
+  Button* add =
+      ui::Button(p, "BtnCoin", kButton, "+", {1, 0.5f}, {-6, 0}, {46, 46}, [&home] { home.OnBtnCoin(); });
   RT(add)->pivot = {1, 0.5f};
 }
 
@@ -172,8 +174,8 @@ void BuildModes(SceneObject* root, UIHome& home, HudFit& fit) {
     RectTransform* lrt = label->rectTransform();
     lrt->sizeDelta = {-120, -20};
     lrt->SetAnchoredPosition({30, 0});
-    ui::Image(b->gameObject(), "Icon", homeArt::IconName(m.icon), {0, 0.5f}, {22, 2}, {64, 64}, Color::White(),
-              {0, 0.5f});
+    ui::Image(b->gameObject(), "Icon", homeArt::IconName(m.icon), {0, 0.5f}, {22, 2}, {64, 64},
+              Color::White(), {0, 0.5f});
   }
 }
 
@@ -195,8 +197,8 @@ void BuildSnake(SceneObject* root, UIHome& home) {
 void BuildSparks(SceneObject* layer) {
   auto* sparks = layer->AddComponent<HomeSparks>();
   for (int i = 0; i < 6; ++i) {
-    RectTransform* at = ui::Rect(layer, "Spark" + std::to_string(i), {(float(i) + 0.5f) / 6.f, 0}, {0, -10},
-                                 {10, 10});
+    RectTransform* at =
+        ui::Rect(layer, "Spark" + std::to_string(i), {(float(i) + 0.5f) / 6.f, 0}, {0, -10}, {10, 10});
     auto* p = at->gameObject()->AddComponent<UIParticles>();
     p->SetSprite(homeArt::kSpark);
     p->SetCapacity(8);
@@ -254,7 +256,8 @@ HomeRefs BuildHome(Scene& scene, int order) {
   UIHome& home = *root->AddComponent<UIHome>();
   out.home = &home;
   BuildSnake(root, home);
-  Text* title = ui::Label(root, "Title", "GLOWCOIL", 92, kTop, {0, -118}, {760, 110}, TextAnchor::MiddleCenter);
+  Text* title =
+      ui::Label(root, "Title", "GLOWCOIL", 92, kTop, {0, -118}, {760, 110}, TextAnchor::MiddleCenter);
   Placed(*fit, title->rectTransform(), {kTop, {0, -232}, {600, 100}});
   title->bold = true;
   title->color = Color::Hex(0x8CFFB0);
@@ -286,7 +289,8 @@ HomeRefs BuildHome(Scene& scene, int order) {
     for (int i = 0; i < n; ++i) {
       UIHome* h = &home;
       auto handler = list[i].handler;
-      Button* b = MetaButton(col->gameObject(), list[i].name, list[i].icon, list[i].term, [h, handler] { (h->*handler)(); });
+      Button* b = MetaButton(col->gameObject(), list[i].name, list[i].icon, list[i].term,
+                             [h, handler] { (h->*handler)(); });
       made.push_back(b);
     }
     // Stacked in landscape, side by side in portrait: the column's own fit places them.

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "progression/SoundMgr.h"
+#include "player/SoundMgr.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
 
@@ -22,8 +22,8 @@ namespace {
 
 /// A dark rounded strip with one line of text, wide enough for the longest toast.
 SceneObject* MakeToast(SceneObject* parent) {
-  UiImage* back = ui::Panel(parent, "Toast", kPanel, {0.5f, 0.5f}, {0, 0}, {720, 64},
-                            Color{0.04f, 0.05f, 0.1f, 0.88f});
+  UiImage* back =
+      ui::Panel(parent, "Toast", kPanel, {0.5f, 0.5f}, {0, 0}, {720, 64}, Color{0.04f, 0.05f, 0.1f, 0.88f});
   SceneObject* o = back->gameObject();
   auto* toast = o->AddComponent<UIToast>();
   toast->canvas.Reset(o->AddComponent<CanvasGroup>());

@@ -16,7 +16,7 @@ class UITransition;
 struct ShellRefs {
   ResAssets* assets = nullptr;
   ResLang* lang = nullptr;
-  engine::Canvas* canvas = nullptr;  ///< the top canvas
+  engine::Canvas* canvas = nullptr;       ///< the top canvas
   engine::SceneObject* dlgMgr = nullptr;  ///< the dialog layer (the screen's DlgMgr)
   UITransition* transition = nullptr;
 };

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* kFoodNames[kOrdinaryFoodCount] = {
-    "Pumpkin", "Cake",      "Cheese",   "Tomato", "Bread", "BigMushroom", "TinyMushroom", "Carrot",
-    "Tiramisu", "Cauliflower", "Kiwifruit", "Sandwich", "Cherry", "Corn", "Apple"};
+    "Pumpkin",  "Cake",        "Cheese",    "Tomato",   "Bread",  "BigMushroom", "TinyMushroom", "Carrot",
+    "Tiramisu", "Cauliflower", "Kiwifruit", "Sandwich", "Cherry", "Corn",        "Apple"};
 constexpr const char* kBotNames[7] = {"Coin",          "BotMagnetic", "BotMultiply5", "BotRadar",
                                       "BotAccelerate", "BotAgility",  "BotEnlarge"};
 
@@ -19,9 +19,12 @@ constexpr const char* kBotNames[7] = {"Coin",          "BotMagnetic", "BotMultip
 
 int FoodListOfFace(int face) {
   switch (face) {
-    case 1: return 3;
-    case 2: return 2;
-    default: return 1;
+    case 1:
+      return 3;
+    case 2:
+      return 2;
+    default:
+      return 1;
   }
 }
 

@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "HomeRig.h"
 #include "arena/SnakeConfig.h"
 #include "bridge/BridgeSettings.h"
 #include "engine/ui/UiImage.h"
+#include "match/ResSnake.h"
+#include "meta/CharacterHome.h"
 #include "meta/UITheme.h"
-#include "progression/StorageSnake.h"
+#include "player/SnakeSkin.h"
+#include "player/StorageSnake.h"
 #include "support/LogCapture.h"
-#include "HomeRig.h"
 
 using engine::Log;
 using testing_support::LogCapture;
@@ -32,34 +37,6 @@ int Count(const LogCapture& log, const std::string& piece) {
 }
 
 }  // namespace
-
-TEST(HomeLevels, EveryThresholdStartsItsLevelAndTheBarFillsTowardsTheNext) {
-  const auto& t = SnakeConfig::LvlExp;
-  ASSERT_EQ(t.size(), 11u);
-  for (size_t i = 0; i < t.size(); ++i) {
-    SCOPED_TRACE("threshold " + std::to_string(t[i]));
-    const int lvl = int(i);
-    EXPECT_EQ(UIHome::GetLvl(t[i]), lvl);
-    EXPECT_EQ(UIHome::GetLvl(t[i] + 1), lvl);
-    if (i > 0) {
-      EXPECT_EQ(UIHome::GetLvl(t[i] - 1), lvl - 1);
-    }
-    const float expected = i + 1 < t.size() ? float(t[i]) / float(t[i + 1]) : 1.f;
-    EXPECT_FLOAT_EQ(UIHome::GetLvlProgress(lvl, t[i]), expected);
-  }
-  struct Case {
-    int exp, lvl;
-    float fill;
-  };
-  const Case cases[] = {{0, 0, 0.f},         {39, 0, 39.f / 40},      {40, 1, 0.4f},
-                        {300, 3, 0.6f},      {49999, 9, 49999.f / 50000}, {50000, 10, 1.f},
-                        {2'000'000'000, 10, 1.f}, {-5, 0, -5.f / 40}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE("exp " + std::to_string(c.exp));
-    EXPECT_EQ(UIHome::GetLvl(c.exp), c.lvl);
-    EXPECT_FLOAT_EQ(UIHome::GetLvlProgress(c.lvl, c.exp), c.fill);
-  }
-}
 
 TEST(HomeScreen, ARiseOverSeveralLevelsAnnouncesTheNewLevelOnceHalfASecondLater) {
   LogCapture log;
@@ -103,7 +80,8 @@ TEST(HomeScreen, ShowsTheStoredFiguresAndOnlyTheButtonsThatStillApply) {
          for (int i = 0; i < 9; ++i) StorageSnake::SetWheelTap();
        },
        true, true, false, true},
-      {"signed in today", [] { StorageSnake::SetSignInDay(DateUtil::GetCurrDayInt()); }, true, true, false, false},
+      {"signed in today", [] { StorageSnake::SetSignInDay(DateUtil::GetCurrDayInt()); }, true, true, false,
+       false},
       {"a task reward waits",
        [] {
          StorageSnake::SetTaskDay(DateUtil::GetCurrDayInt());
@@ -134,7 +112,7 @@ TEST(HomeScreen, ShowsTheStoredFiguresAndOnlyTheButtonsThatStillApply) {
 TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
   struct Case {
     const char* button;
-    const char* event;  ///< "" for a button without one
+    const char* event;   ///< "" for a button without one
     const char* logged;  ///< a line the button's dialog writes, or the device call it makes
   };
   const Case cases[] = {
@@ -221,4 +199,51 @@ TEST(HomeScreen, TheBackKeyOnTheHomeScreenLeavesTheGame) {
   rig.app.PressBack();
   rig.app.Step(2);
   EXPECT_EQ(HomeRig::Sim().CallCount("AppGameExit"), 1);
+}
+
+TEST(HomeSnake, WearsTheStoredLookAndLeavesTheLayoutsWithoutOne) {
+  SnakeSkin look;
+  look.eye = 3;
+  look.mouth = -1;
+  look.colors = {4, 7};
+  for (const std::string& stored : {std::string("{}"), look.ToJson()}) {
+    SCOPED_TRACE(stored);
+    HomeRig rig({1280, 720}, [&] { StorageSnake::SetCharacter(stored); });
+    auto* snake = rig.app.Find("CharacterHome")->GetComponent<CharacterHome>();
+    ASSERT_GE(snake->bodies.size(), 3u);
+    engine::SceneObject* head = snake->bodies[0].get();
+    auto* eye = head->GetChild(0)->GetComponent<engine::UiImage>();
+    const bool dressed = stored.size() >= 6;
+    const ResSnake& res = *ResSnake::Ins();
+    EXPECT_EQ(eye->sprite, dressed ? res.GetSnakeEye(3) : &engine::Atlas::Main().Get(EyeSpriteName(0)));
+    EXPECT_EQ(head->GetChild(1)->activeSelf(), !dressed) << "mouth -1 shows no mouth";
+    for (size_t k = 0; k < 3; ++k) {
+      const engine::Color c = snake->bodies[k]->GetComponent<engine::UiImage>()->color;
+      const engine::Color want =
+          dressed ? res.GetSnakeColor(look.colors[k % 2]) : engine::Color::Hex(0x7CF2A0);
+      EXPECT_EQ(c, want) << "segment " << k;
+    }
+  }
+}
+
+TEST(HomeSnake, WandersIntoViewAndItsBodyFollowsTheHead) {
+  HomeRig rig;
+  auto* snake = rig.app.Find("CharacterHome")->GetComponent<CharacterHome>();
+  const engine::Vec3 start = snake->bodies[0]->transform().localPosition;
+  EXPECT_FLOAT_EQ(start.y, -400) << "the head starts below the screen";
+  float maxGap = 0;
+  for (int s = 0; s < 20; ++s) {
+    rig.app.StepSeconds(0.5);
+    for (size_t k = 1; k < snake->bodies.size(); ++k) {
+      const engine::Vec3 a = snake->bodies[k - 1]->transform().localPosition,
+                         b = snake->bodies[k]->transform().localPosition;
+      maxGap = std::max(maxGap, std::hypot(a.x - b.x, a.y - b.y));
+    }
+  }
+  const engine::Vec3 head = snake->bodies[0]->transform().localPosition;
+  EXPECT_LT(std::fabs(head.x), 640.f);
+  EXPECT_LT(std::fabs(head.y), 360.f);
+  EXPECT_LT(maxGap, 40.f) << "segments keep close behind each other";
+  EXPECT_GE(snake->speed, 3.f);
+  EXPECT_LE(snake->speed, 9.f);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The home screen on the headless platform, as the game builds it: the application object,
-// the bridge with the SDK simulator, the shell (toasts, dialog layer, fade), the home canvas
-// and the game activity over them, on a fresh store. No match driver: the tests here are
-// about the screen, the levels and the purchases.
+// the bridge with the SDK simulator and the match driver (the game's start-up), the shell
+// (toasts, dialog layer, fade), the home canvas and the game activity over them, on a fresh
+// store. Nothing of the match is drawn.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/CoinEnglish.h"
+#include "app/DateUtil.h"
 #include "app/GameApp.h"
 #include "app/Toast.h"
 #include "bridge/KestrelBridge.h"
@@ -22,22 +24,25 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "match/ResSnake.h"
+#include "match/SnakeGame.h"
+#include "match/SnakePalette.h"
+#include "meta/ActRig.h"
 #include "meta/ChargeData.h"
+#include "meta/GameStartup.h"
 #include "meta/GiftPkgLogic.h"
+#include "meta/SignInDlg.h"
 #include "meta/SnakeAct.h"
+#include "meta/TaskDlg.h"
 #include "meta/UIHome.h"
-#include "progression/OwnInfo.h"
-#include "progression/SoundMgr.h"
-#include "rewards/TaskDlg.h"
+#include "player/OwnInfo.h"
+#include "player/SoundMgr.h"
 #include "scene/HomeLayout.h"
 #include "scene/ShellLayout.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
-#include "app/CoinEnglish.h"
-#include "app/DateUtil.h"
-#include "meta/SignInDlg.h"
 
 class HomeRig {
  public:
@@ -47,6 +52,7 @@ class HomeRig {
     engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
     engine::Paths::SetDataDir(dir.path());
     engine::DeviceInfo::SetModelName("Test Phone 7");
+    SignInDlg::isAutoJump = false;
     if (before) before();
     static const bool art = [] {
       AddGameArt(engine::Atlas::Main());
@@ -59,10 +65,17 @@ class HomeRig {
     engine::Tweens::Install(app.scene());
     OwnInfo::Ins().Load();
     Sim().Reset();
-    KestrelPlatBridge::KestrelDeviceSim::Install();
-    app.scene().CreateObject("GameApp")->AddComponent<GameApp>();
-    KestrelBridge::Create(app.scene());
-    app.scene().CreateObject("SoundMgr")->AddComponent<SoundMgr>();
+    GameStartupSteps steps;
+    steps.services = [this] {
+      app.scene().CreateObject("SoundMgr")->AddComponent<SoundMgr>();
+      // The pictures and colours the idle snake dresses in.
+      auto* res = app.scene().CreateObject("ResSnake")->AddComponent<ResSnake>();
+      for (int i = 0; i < kEyeCount; ++i) res->eyes.push_back(&engine::Atlas::Main().Get(EyeSpriteName(i)));
+      for (int i = 0; i < kMouthCount; ++i)
+        res->mouths.push_back(&engine::Atlas::Main().Get(MouthSpriteName(i)));
+      res->colors = SnakePalette::Colors();
+    };
+    GameParts parts = StartGame(app.scene(), steps);
     ShellRefs shell = BuildShell(app.scene());
     HomeRefs refs = BuildHome(app.scene());
     engine::SceneObject* actObj = app.scene().CreateObject("SnakeAct");
@@ -74,16 +87,12 @@ class HomeRig {
     act->home = refs.home;
     act->theme = refs.theme;
     act->transition = shell.transition;
+    act->game = parts.game;
     actObj->SetActive(true);
     home = refs.home;
     app.Step();
   }
-  ~HomeRig() {
-    Sim().Reset();
-    KestrelBridge::PaySuccessCB = nullptr;
-    KestrelBridge::PaySkuInfoCB = nullptr;
-    engine::Prefs::Install(nullptr);
-  }
+  ~HomeRig() { EndActRig(act); }
 
   static KestrelPlatBridge::KestrelDeviceSim& Sim() { return KestrelPlatBridge::KestrelDeviceSim::Ins(); }
   /// The analytics events sent so far, in order.
@@ -92,11 +101,6 @@ class HomeRig {
     for (const auto& c : Sim().Calls())
       if (c.method == "AnalysisLog" && !c.args.empty()) out.push_back(std::get<std::string>(c.args[0]));
     return out;
-  }
-  /// The text of the latest toast, or "" when none is on screen.
-  static std::string Toast() {
-    UIToast* t = ToastUtil::current.get();
-    return t && t->label ? t->label->text() : "";
   }
 
   testing_support::TempDir dir;
