@@ -117,14 +117,15 @@ const std::vector<Option>& Options() {
        [](Args& a, const char* v) { return ParseWindow(v, &a.window); }},
       {"--test-scene", nullptr, "show the engine's test scene instead of a match", nullptr,
        [](Args& a, const char*) { return a.testScene = true; }},
-      {"--stage", "VIEW", "stage a view at the match start: crowded, revive or gameover (screenshots)",
-       "crowded, revive or gameover",
+      {"--stage", "VIEW", "stage a view at the match start: crowded, revive, gameover or ready (screenshots)",
+       "crowded, revive, gameover or ready",
        [](Args& a, const char* v) {
          const std::string s = v;
          a.game.crowded = s == "crowded";
          a.game.defeat = s == "revive" || s == "gameover";
          a.game.skipRevive = s == "gameover";
-         return a.game.crowded || a.game.defeat;
+         a.game.ready = s == "ready";
+         return a.game.crowded || a.game.defeat || a.game.ready;
        }},
       {"--autopilot", nullptr, "a bot steers the player's snake", nullptr,
        [](Args& a, const char*) { return a.match.autopilot = true; }},

@@ -42,6 +42,8 @@
 #include "scene/GameTemplates.h"
 #include "scene/HudLayout.h"
 #include "scene/MatchDialogs.h"
+#include "scene/ReadyLayout.h"
+#include "scene/ReadyStage.h"
 #include "scene/SceneHud.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
@@ -100,6 +102,7 @@ void FillResources(ResSnake& res) {
   for (size_t i = 0; i < res.sKill1to5.size(); ++i)
     res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
   res.colors = SnakePalette::Colors();
+  res.layReady = ReadyLayout::Template();
 }
 
 /// The player's name over its head, on the HUD canvas.
@@ -210,6 +213,10 @@ void GameScene::Start() {
   if (steer) steer->Attach(*game, joystick, EventSystem::current());
   backListener_ = EventSystem::AddBackListener([this] { OnBack(); });
   Update();
+  if (options.ready) {
+    ReadyStage::Show(*this);
+    return;
+  }
   Play(options.mode);
   if (options.crowded) {
     CrowdedView::Stage(*game);

@@ -32,6 +32,8 @@ struct GameSceneOptions {
   /// game over shows.
   bool defeat = false;
   bool skipRevive = false;
+  /// Open the pre-match props dialog instead of starting the match (ReadyStage).
+  bool ready = false;
   /// Quit the program when the player leaves the match (the window has no home screen yet).
   bool quitOnExit = true;
   /// A bot steers the player's snake (demonstrations, screenshots, window measurements).

@@ -72,7 +72,8 @@ std::vector<std::string> EveryNameTheGameUses() {
   for (int i = 0; i < kFloorCount; ++i) names.push_back(FloorSpriteName(i));
   for (const char* n : {kShield, kGlow, kWallV, kWallH, kMinPoint, kMinArrow, kRadarPoint, kBotRing, kBotRingBack, kZoneRing,
                         kHudCoin, kTipKill, kTipTop, kTipCoin, kTipBeKill, kPanel, kPanelLight, kButton, kButtonBlue,
-                        kButtonOrange, kTabOn, kTabOff, kRowBg, kRowSelf, kBar, kJoyBase, kJoyKnob, kCheck})
+                        kButtonOrange, kTabOn, kTabOff, kRowBg, kRowSelf, kBar, kJoyBase, kJoyKnob, kCheck,
+                        kPropShield, kPropScore, kLock, kCoinShort})
     names.push_back(n);
   return names;
 }

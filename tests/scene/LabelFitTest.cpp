@@ -36,8 +36,10 @@
 #include "meta/ExitGameDlg.h"
 #include "meta/GameOverDlg.h"
 #include "meta/GameReviveDlg.h"
+#include "meta/ReadyDlg.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayout.h"
+#include "scene/ReadyStage.h"
 #include "scene/SceneHud.h"
 #include "support/TestApp.h"
 
@@ -144,6 +146,15 @@ std::string LongestNick(Game& g) {
   return longest;
 }
 
+/// Opens the pre-match props dialog as the staged view shows it, once its enter is over.
+void ShowProps(Game& g) {
+  if (ReadyDlg::Current())
+    ReadyDlg::ShowDlg(nullptr);
+  else
+    ReadyStage::Show(*g.gs);
+  g.app.StepSeconds(0.5);
+}
+
 struct Window {
   const char* name;
   Vec2i size;
@@ -217,6 +228,12 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       ASSERT_TRUE(g.app.Tap("BtnReplay"));
       g.app.Step(2);
       ASSERT_NE(game.character, nullptr) << at;
+      // The pre-match props with a price, free uses, a selected prop and a lock showing.
+      ShowProps(g);
+      ReadyDlg::Current()->OnItemNum(1);
+      misfits += Misfits(g.app, at + ", props dialog");
+      ReadyDlg::Current()->OnBtnClose();
+      g.app.StepSeconds(0.5);
     }
     EXPECT_EQ(misfits, "");
   }
@@ -266,6 +283,8 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
     ASSERT_TRUE(g.app.Tap("BtnSkip"));
     g.app.StepSeconds(1.5);
     ASSERT_TRUE(g.app.Find("GameOver")->activeInHierarchy());
+    Measure(g.app, s);
+    ShowProps(g);
     Measure(g.app, s);
     EXPECT_GE(s.button, p.fingerPx);
     // No text is drawn smaller than the labels' 12-unit floor allows.

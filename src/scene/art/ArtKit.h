@@ -94,5 +94,6 @@ void AddFoodArt(engine::Atlas& atlas, engine::EmojiRaster& emoji);
 void AddSnakeArt(engine::Atlas& atlas);
 void AddArenaArt(engine::Atlas& atlas);
 void AddUiArt(engine::Atlas& atlas);
+void AddPropArt(engine::Atlas& atlas);
 
 }  // namespace art

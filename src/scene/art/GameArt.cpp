@@ -54,6 +54,7 @@ void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
   art::AddSnakeArt(atlas);
   art::AddArenaArt(atlas);
   art::AddUiArt(atlas);
+  art::AddPropArt(atlas);
   homeArt::AddHomeArt(atlas, emoji);
 }
 

@@ -96,6 +96,10 @@ inline constexpr const char* kBar = "ui/bar";                ///< progress bar f
 inline constexpr const char* kJoyBase = "ui/joyBase";        ///< joystick base
 inline constexpr const char* kJoyKnob = "ui/joyKnob";        ///< joystick knob
 inline constexpr const char* kCheck = "ui/check";            ///< check mark of toggles
+inline constexpr const char* kPropShield = "ui/propShield";  ///< pre-match shield prop
+inline constexpr const char* kPropScore = "ui/propScore";    ///< pre-match score bonus prop
+inline constexpr const char* kLock = "ui/lock";              ///< a prop not unlocked yet
+inline constexpr const char* kCoinShort = "ui/coinShort";    ///< a price the player cannot pay
 
 /// Adds every picture of the game to `atlas` (does not build it). Emoji foods come from the
 /// colour emoji font at `emojiFont` (empty: the system's) and fall back to the flat drawings
