@@ -4,10 +4,12 @@
 // render system alone (sorting, culling, batching the arena and the UI); "Frame" a whole
 // frame (simulation, views, HUD, render). The counters give the draw calls, quads and
 // world sprites of the frame; the draw calls are what a real window pays per frame.
+// With --battle the same view is staged in a Battle, with the zone's layers drawn.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "arena/SnakeObj.h"
 #include "engine/assets/Atlas.h"
@@ -25,6 +27,9 @@ namespace {
 
 using namespace engine;
 
+/// The match the view is staged in (--battle: a Battle).
+PlayMold gMode = PlayMold::Endless;
+
 struct Crowded {
   Crowded() {
     Prefs::Install(std::make_unique<MemoryStore>());
@@ -32,6 +37,7 @@ struct Crowded {
     GameSceneOptions o;
     o.crowded = true;
     o.quitOnExit = false;
+    o.mode = gMode;
     BuildGameScene(scene, o);
     events = std::make_unique<EventSystem>(scene);
     Atlas::Main().Upload(platform.renderer());
@@ -55,6 +61,7 @@ void Report(benchmark::State& state, Crowded& c) {
   const RenderStats& s = c.platform.renderer().stats();
   state.counters["draw_calls"] = s.drawCalls;
   state.counters["quads"] = s.quads;
+  state.counters["triangles"] = s.triangles;
   state.counters["text_draws"] = s.textDraws;
   state.counters["world_sprites"] = c.loop->renderSystem().visibleSprites();
   SnakeGame* g = SnakeGame::Ins();
@@ -81,4 +88,18 @@ BENCHMARK(BM_FrameCrowdedView)->Unit(benchmark::kMicrosecond)->Iterations(120);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--battle")
+      gMode = PlayMold::Battle;
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
