@@ -180,9 +180,9 @@ void BattleMask::UIBattleSync(const BoxArea& cc1, const BoxArea& cc2) {
     toxin_.Clear();
     // Room for the most a circle can need, so the zone allocates only once while it shrinks:
     // two rings at the most segments, and every stripe in two pieces.
-    const int stripes = int((floor.w + floor.h) / std::sqrt(2.f) / kStripePeriod) + 2;
-    toxin_.verts.reserve(size_t(2 * kMaxSegments + 8 * stripes));
-    toxin_.indices.reserve(size_t(6 * kMaxSegments + 12 * stripes));
+    const size_t stripes = size_t((floor.w + floor.h) / std::sqrt(2.f) / kStripePeriod) + 2;
+    toxin_.verts.reserve(2 * size_t(kMaxSegments) + 8 * stripes);
+    toxin_.indices.reserve(6 * size_t(kMaxSegments) + 12 * stripes);
     AddRings(toxin_, c1, {{c1.radius, kToxinShade}, {FarthestCorner(floor, c1.center) + 1, kToxinShade}});
     AddHatch(toxin_, floor, c1, kToxinStripe);
     Color clearEdge = kEdge, clearGlow = kEdgeGlow;
