@@ -26,6 +26,7 @@
 #include "meta/MarketDlg.h"
 #include "meta/OwnInfoDlg.h"
 #include "meta/RateUsDlg.h"
+#include "meta/ReadyDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/SignInDlg.h"
 #include "meta/SkinTryDlg.h"
@@ -60,6 +61,11 @@ const std::string& UIHome::RankKey() { return KestrelPlatBridge::BridgeSettings:
 
 void UIHome::OnCreate(SnakeAct* activity) {
   ctx = activity;
+  // The pre-match dialog reads the level and the coin label through this, not through us.
+  ReadyDlg::home.screen = activity;
+  ReadyDlg::home.level = [this] { return nowLvl; };
+  ReadyDlg::home.lblCoin = lblCoin;
+  ReadyDlg::home.infoUpdate = [this] { InfoUpdate(); };
   if (ctx && ctx->map && ctx->map->map && ctx->map->map->bg && ResSnake::Ins())
     ctx->map->map->bg->sprite = ResSnake::Ins()->GetMapBG(StorageSnake::GetOptBG(0));
   Show(false);
@@ -160,7 +166,7 @@ void UIHome::CheckTaskRedP() {
 
 void UIHome::OpenReady(PlayMold mold, const char* site) {
   AnaLog::HomeBtnSite(site);
-  StartAction(mold);
+  ReadyDlg::ShowDlg([this, mold] { StartAction(mold); });
 }
 
 void UIHome::StartAction(PlayMold mold) {

@@ -38,6 +38,7 @@
 #include "player/OwnInfo.h"
 #include "player/SoundMgr.h"
 #include "scene/HomeLayout.h"
+#include "scene/ReadyLayout.h"
 #include "scene/ShellLayout.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"
@@ -74,6 +75,7 @@ class HomeRig {
       for (int i = 0; i < kMouthCount; ++i)
         res->mouths.push_back(&engine::Atlas::Main().Get(MouthSpriteName(i)));
       res->colors = SnakePalette::Colors();
+      res->layReady = ReadyLayout::Template();
     };
     GameParts parts = StartGame(app.scene(), steps);
     ShellRefs shell = BuildShell(app.scene());

@@ -14,7 +14,9 @@
 #include "bridge/BridgeSettings.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
+#include "match/SnakeData.h"
 #include "meta/CharacterHome.h"
+#include "meta/ReadyDlg.h"
 #include "meta/UITheme.h"
 #include "player/SnakeSkin.h"
 #include "player/StorageSnake.h"
@@ -116,9 +118,9 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
     const char* logged;  ///< a line the button's dialog writes, or the device call it makes
   };
   const Case cases[] = {
-      {"BtnEndless", "ZHomeSiteHomeSiteEndless", "SkinTryDlg.ShowDlg(0)"},
-      {"BtnTiming", "ZHomeSiteHomeSiteTiming", "SkinTryDlg.ShowDlg(1)"},
-      {"BtnBattle", "ZHomeSiteHomeSiteBattle", "SkinTryDlg.ShowDlg(2)"},
+      {"BtnEndless", "ZHomeSiteHomeSiteEndless", ""},
+      {"BtnTiming", "ZHomeSiteHomeSiteTiming", ""},
+      {"BtnBattle", "ZHomeSiteHomeSiteBattle", ""},
       {"BtnCoin", "ZHomeBtnCoinAdd", "VideoCoinDlg.ShowDlg(0)"},
       {"btnNoAd", "ZHomeBtnRemoveAds", "PayBuyItem"},
       {"BtnVideo", "ZHomeBtnVideoCoins", "AdvertRewardShow"},
@@ -145,6 +147,34 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
     if (*c.logged) {
       EXPECT_TRUE(Count(log, c.logged) > 0 || HomeRig::Sim().CallCount(c.logged) > 0) << c.logged;
     }
+  }
+}
+
+TEST(HomeScreen, AModeButtonStartsItsMatchThroughThePropsDialogBehindTheFade) {
+  const std::pair<const char*, PlayMold> modes[] = {
+      {"BtnEndless", PlayMold::Endless}, {"BtnTiming", PlayMold::Timing}, {"BtnBattle", PlayMold::Battle}};
+  for (const auto& [button, mold] : modes) {
+    SCOPED_TRACE(button);
+    LogCapture log;
+    HomeRig rig;
+    rig.app.StepSeconds(0.6);
+    ASSERT_TRUE(rig.app.Tap(button));
+    rig.app.StepSeconds(0.5);
+    ASSERT_NE(ReadyDlg::Current(), nullptr);
+    EXPECT_TRUE(ReadyDlg::Current()->IsShowing());
+    EXPECT_EQ(rig.act->game->status, GameStatus::Waiting) << "nothing starts before the props are chosen";
+    ASSERT_TRUE(rig.app.Tap("BtnStart"));
+    rig.app.StepSeconds(0.1);
+    EXPECT_EQ(rig.act->game->status, GameStatus::Waiting)
+        << "the match starts while the fade covers the screen";
+    rig.app.StepSeconds(0.3);
+    EXPECT_EQ(Count(log, "SkinTryDlg.ShowDlg(" + std::to_string(int(mold)) + ")"), 1)
+        << "the trial is offered";
+    EXPECT_EQ(rig.act->game->status, GameStatus::Playing);
+    EXPECT_EQ(SnakeData::Ins().mold, mold);
+    EXPECT_FALSE(rig.home->gameObject()->activeSelf());
+    EXPECT_FALSE(rig.act->uiBG->activeSelf());
+    EXPECT_FALSE(rig.act->uiParticle->activeSelf());
   }
 }
 
