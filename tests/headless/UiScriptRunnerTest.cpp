@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/assets/Image.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/device/MainLoop.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/UiImage.h"
 #include "headless/UiLookup.h"
 #include "headless/UiScriptRunner.h"
+#include "support/TempDir.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -294,6 +296,21 @@ TEST_F(ScriptScreen, TheFirstFailedExpectationEndsTheRunWithItsLineAndWhatWasFou
     EXPECT_EQ(o.err, c.error) << c.script;
   }
   EXPECT_EQ(okA_, 0);  // nothing after a failure runs
+}
+
+TEST_F(ScriptScreen, AShotSavesTheNextFrameOrSaysWhyNot) {
+  testing_support::TempDir dir;
+  const std::string png = dir / "frame.png";
+  Outcome o = Play("shot " + png);
+  EXPECT_EQ(o.code, 0) << o.err;
+  const Image saved = LoadPng(png);
+  EXPECT_EQ(saved.w, 1280);
+  EXPECT_EQ(saved.h, 720);
+  o = Play("shot /nonexistent/frame.png\nlist");
+  EXPECT_EQ(o.code, UiScriptRunner::kFailed);
+  EXPECT_EQ(o.err,
+            "t.gcs:1: shot /nonexistent/frame.png: cannot save the frame to /nonexistent/frame.png (see the "
+            "log)\n");
 }
 
 // Leaving ends the program: what it left can still be checked, nothing can be played.
