@@ -26,6 +26,11 @@ class CachedDialog : public UIDialog {
  public:
   /// The instance, or null before the first show and after CheckDestroy.
   static Self* Current() { return _dlg.get(); }
+  /// The instance is made and showing.
+  static bool Showing() {
+    Self* d = _dlg.get();
+    return d && d->IsShowing();
+  }
   /// Destroys the made instance (the large home dialogs when a match starts).
   static void CheckDestroy() {
     if (Self* d = _dlg.get()) GameApp::Destroy(d);

@@ -146,7 +146,7 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
   auto done = [&] {
     if (o.frames > 0 && frame >= o.frames) return true;
     if (o.seconds > 0 && simSeconds >= o.seconds - 1e-9) return true;
-    return oneMatch && GameOverDlg::IsShowing();
+    return oneMatch && GameOverDlg::Showing();
   };
   while (!done() && !engine::StopSignal::Raised()) {
     if (replaying) {
@@ -179,7 +179,7 @@ int HeadlessMatch::Run(const HeadlessMatchOptions& given, HeadlessMatchSummary* 
     simSeconds = rig.seconds();
     ++frame;
     // Playing one match, its game-over dialog is the end: nobody presses replay.
-    if (!(oneMatch && GameOverDlg::IsShowing())) rig.AnswerDialogs(o.mode);
+    if (!(oneMatch && GameOverDlg::Showing())) rig.AnswerDialogs();
     snakePeak = std::max<int64_t>(snakePeak, int64_t(game.snakes.size()) + game.PendingRebirths());
     tweenPeak = std::max<int64_t>(tweenPeak, engine::Tweens::ActiveCount());
   }

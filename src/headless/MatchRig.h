@@ -47,8 +47,8 @@ class MatchRig {
   double seconds() const { return seconds_; }
 
   /// What a player would do at the end of a frame: take the revive's video (skip it when
-  /// no video came), and replay in `mode` from the game-over dialog.
-  void AnswerDialogs(PlayMold mode);
+  /// no video came), and replay from the game-over dialog.
+  void AnswerDialogs();
 
  private:
   static void ResetRunState();

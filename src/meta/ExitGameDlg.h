@@ -1,14 +1,17 @@
 #pragma once
-// The in-match exit confirmation. Its layout and buttons come with the profile dialogs
-// work; the match driver opens it from the back button and closes it when the player dies.
+// The in-match exit question: leave the match or keep playing. The match driver opens it
+// from the back button and closes it when the player dies.
 
-class ExitGameDlg {
+#include "app/CachedDialog.h"
+
+class ExitGameDlg : public CachedDialog<ExitGameDlg> {
  public:
-  static void ShowDlg() { showing_ = true; }
-  /// Closes the confirmation if it is open.
-  static void Hide() { showing_ = false; }
-  static bool IsShowing() { return showing_; }
-
- private:
-  static inline bool showing_ = false;
+  static void ShowDlg();
+  /// Closes the question if it is open.
+  static void Hide();
+  /// Leave the match; the back key while the question is open does the same.
+  void OnBtnSure();
+  /// Keep playing.
+  void OnBtnClose() { Dismiss(); }
+  bool OnBackPressed() override;
 };

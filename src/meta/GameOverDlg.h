@@ -1,17 +1,28 @@
 #pragma once
-// The end-of-match dialog. For now it keeps what it was opened with; its layout, rewards
-// and buttons come with the dialogs work.
+// The end-of-match dialog: the match's score, length and kills, a replay and the way out.
+// Its rewards and sharing come with the dialogs work.
 
-class GameOverDlg {
+#include "app/CachedDialog.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Text;
+}
+
+class GameOverDlg : public CachedDialog<GameOverDlg> {
  public:
+  /// The match summary (assigned by the layout).
+  engine::Handle<engine::Text> result;
+  /// The player finished first.
+  bool isNum1 = false;
+
   /// Opens the dialog; `isNum1` when the player finished first.
   static void ShowDlg(bool isNum1);
-  static bool IsShowing() { return showing_; }
-  /// What the last opening said.
-  static bool isNum1() { return isNum1_; }
-  static void Dismiss() { showing_ = false; }
-
- private:
-  static inline bool showing_ = false;
-  static inline bool isNum1_ = false;
+  /// Fills the summary from the match record.
+  void OnShown() override;
+  /// Replay: a new match in the same mode.
+  void OnBtnRePlay();
+  /// Close, and the back key: out of the match.
+  void OnBtnClose();
+  bool OnBackPressed() override;
 };

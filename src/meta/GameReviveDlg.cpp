@@ -1,17 +1,25 @@
 #include "meta/GameReviveDlg.h"
 
 #include "bridge/KestrelBridge.h"
+#include "match/ResSnake.h"
 #include "match/SnakeGame.h"
+#include "meta/MatchScreen.h"
 #include "player/AnaLog.h"
 
 void GameReviveDlg::ShowDlg() {
-  isLogConfirm = false;
-  showing_ = true;
+  Open(ResSnake::Ins()->layRevive, MatchScreen::Ins(), [](GameReviveDlg& d) { d.isLogConfirm = false; });
 }
 
 void GameReviveDlg::OnBtnFree() {
+  engine::Handle<GameReviveDlg> self(this);
   KestrelBridge::AdvertRewardShow(
-      "Revive", "Revive", [] { OnReviveOk(); }, [] { OnReviveSkip(); });
+      "Revive", "Revive",
+      [self] {
+        if (GameReviveDlg* d = self.get()) d->OnReviveOk();
+      },
+      [self] {
+        if (GameReviveDlg* d = self.get()) d->OnReviveSkip();
+      });
   if (!isLogConfirm) {
     isLogConfirm = true;
     AnaLog::GameReviveConfirm("V");
@@ -19,14 +27,14 @@ void GameReviveDlg::OnBtnFree() {
 }
 
 void GameReviveDlg::OnReviveSkip() {
-  if (!showing_) return;  // one outcome per showing: a late close after a reward does nothing
-  showing_ = false;
+  if (!IsShowing()) return;  // one outcome per showing: a late close after a reward does nothing
+  Dismiss();
   if (SnakeGame::Ins()) SnakeGame::Ins()->GameOver(0.1f, false);
   AnaLog::GameReviveSkip();
 }
 
 void GameReviveDlg::OnReviveOk() {
-  if (!showing_) return;
+  if (!IsShowing()) return;
   if (SnakeGame::Ins()) SnakeGame::Ins()->OnReviveOk();
-  showing_ = false;
+  Dismiss();
 }

@@ -1,24 +1,23 @@
 #pragma once
-// The revive offer after the player's snake first dies. For now the dialog keeps its
-// choices and their outcomes (a rewarded video, or skipping to the game over) without its
-// layout, countdown ring and coin button, which the dialogs work adds.
+// The revive offer after the player's snake first dies: a rewarded video revives, skipping
+// ends the match. The layout (template `layRevive`) holds the buttons; its countdown ring
+// and coin button come with the dialogs work.
 
-class GameReviveDlg {
+#include "app/CachedDialog.h"
+
+class GameReviveDlg : public CachedDialog<GameReviveDlg> {
  public:
   /// Opens the offer (the match driver, 1.25 s after the death).
   static void ShowDlg();
-  /// The offer is on screen.
-  static bool IsShowing() { return showing_; }
   /// Free revive: a rewarded video ("Revive", "Revive"); the reward revives, a close skips.
-  static void OnBtnFree();
+  void OnBtnFree();
   /// Skip: close, end the match 0.1 s later as not first.
-  static void OnReviveSkip();
+  void OnReviveSkip();
   /// Revive accepted: the match driver revives the player, the offer closes.
-  static void OnReviveOk();
-  /// Closes without a decision (the match was left).
-  static void Dismiss() { showing_ = false; }
+  void OnReviveOk();
+  /// The back key is taken and changes nothing: the offer waits for a choice.
+  bool OnBackPressed() override { return true; }
 
  private:
-  static inline bool showing_ = false;
-  static inline bool isLogConfirm = false;
+  bool isLogConfirm = false;
 };

@@ -1,14 +1,13 @@
 #pragma once
-// The battle victory banner, shown for the 2 s before the game over of a won battle. Its
-// layout comes with the dialogs work.
+// The battle victory banner, shown for the 2 s before the game over of a won battle.
 
-class VictoryDlg {
+#include "app/CachedDialog.h"
+
+class VictoryDlg : public CachedDialog<VictoryDlg> {
  public:
-  static void ShowDlg() { showing_ = true; }
+  static void ShowDlg();
   /// Dismisses the banner if it is showing.
-  static void HideDlg() { showing_ = false; }
-  static bool IsShowing() { return showing_; }
-
- private:
-  static inline bool showing_ = false;
+  static void HideDlg();
+  /// The back key is swallowed while the banner shows.
+  bool OnBackPressed() override { return true; }
 };

@@ -31,8 +31,6 @@
 #include "match/SnakeViews.h"
 #include "match/TipToast.h"
 #include "match/UIJoystick.h"
-#include "meta/ExitGameDlg.h"
-#include "meta/GameOverDlg.h"
 #include "meta/GameReviveDlg.h"
 #include "meta/GameStartup.h"
 #include "player/OwnInfo.h"
@@ -165,8 +163,6 @@ SnakeViews* BuildArena(Scene& scene, SceneHud& hud, BattleMask*& mask, SceneObje
 }  // namespace
 
 void GameScene::OnDestroy() {
-  if (backListener_) EventSystem::RemoveBackListener(backListener_);
-  backListener_ = 0;
   if (ins_ == this) ins_ = nullptr;
 }
 
@@ -211,7 +207,6 @@ void GameScene::WarmPools() {
 void GameScene::Start() {
   WarmPools();
   if (steer) steer->Attach(*game, joystick, EventSystem::current());
-  backListener_ = EventSystem::AddBackListener([this] { OnBack(); });
   Update();
   if (options.ready) {
     ReadyStage::Show(*this);
@@ -229,7 +224,7 @@ void GameScene::Start() {
   }
   if (options.skipRevive) {
     Invoke(2.5f, [] {
-      if (GameReviveDlg::IsShowing()) GameReviveDlg::OnReviveSkip();
+      if (GameReviveDlg::Showing()) GameReviveDlg::Current()->OnReviveSkip();
     });
   }
 }
@@ -278,28 +273,14 @@ void GameScene::LateUpdate() {
 
 void GameScene::Play(PlayMold mode) {
   if (game->status != GameStatus::Waiting) game->GameExit();
-  GameOverDlg::Dismiss();
-  GameReviveDlg::Dismiss();
-  ExitGameDlg::Hide();
   options.mode = mode;
   game->GameStart(mode);
   SoundMgr::MusicPlay(true, ResSnake::Ins() ? ResSnake::Ins()->sMusicRoom : nullptr);
 }
 
 void GameScene::Leave() {
-  ExitGameDlg::Hide();
-  GameOverDlg::Dismiss();
-  GameReviveDlg::Dismiss();
   if (game->status != GameStatus::Waiting) game->GameExit();
   if (options.quitOnExit) engine::MainLoop::RequestQuit();
-}
-
-void GameScene::OnBack() {
-  if (ExitGameDlg::IsShowing() || GameOverDlg::IsShowing()) {
-    Leave();
-    return;
-  }
-  if (game->status == GameStatus::Playing) game->OnBtnBack();
 }
 
 GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {

@@ -65,8 +65,6 @@ class GameScene : public engine::Component {
   void Play(PlayMold mode);
   /// Leaves the match; quits the program when `options.quitOnExit`.
   void Leave();
-  /// The back key: the exit confirmation in a match, leaving when it is already open.
-  void OnBack();
   /// Hands the player's snake to the bot or takes it back; taking it back ends the bot's
   /// sprint, so the snake does not run on at double speed.
   void SetAutopilot(bool on);
@@ -80,7 +78,6 @@ class GameScene : public engine::Component {
   void Steer();
   /// Fills the view pools to what a busy view needs.
   void WarmPools();
-  int backListener_ = 0;
   int frame_ = 0;
   bool sprinting_ = false;
   int fitW_ = 0, fitH_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "match/GameTask.h"
 #include "match/MinMap.h"
+#include "match/ResSnake.h"
 #include "match/SnakeGame.h"
 #include "match/SnakeGameUiFlyScore.h"
 #include "match/SnakeTopPlayers.h"
@@ -270,7 +271,7 @@ HudRefs BuildHud(Scene& scene) {
   Canvas* dlg = Canvas::Create(scene, "Dialogs", 10);
   fit.scalers.push_back(dlg->gameObject()->GetComponent<CanvasScaler>());
   out.dialogs = dlg->gameObject()->AddComponent<MatchDialogs>();
-  out.dialogs->Build(fit);
+  out.dialogs->Build(fit, *ResSnake::Ins());
   fit.Fit(Screen::size());
   return out;
 }
@@ -284,6 +285,15 @@ float HudFit::Match(Vec2i screen) {
 
 void HudFit::Add(RectTransform* piece, HudSpot landscape, HudSpot portrait) {
   pieces_.push_back({piece, landscape, portrait});
+  // A piece made after the fit (a dialog shown for the first time) takes its place at once.
+  if (fitFor_.x > 0 && fitFor_.y > 0) Place(pieces_.back(), IsPortrait(fitFor_));
+}
+
+void HudFit::Place(const Piece& p, bool portrait) {
+  if (RectTransform* rt = p.rt.get()) {
+    const HudSpot& at = portrait ? p.portrait : p.landscape;
+    rt->Place(at.anchor, at.pos, at.size, at.pivot);
+  }
 }
 
 void HudFit::Fit(Vec2i screen) {
@@ -293,10 +303,7 @@ void HudFit::Fit(Vec2i screen) {
     s->matchWidthOrHeight = Match(screen);
   }
   const bool portrait = IsPortrait(screen);
-  for (const Piece& p : pieces_) {
-    const HudSpot& at = portrait ? p.portrait : p.landscape;
-    p.rt->Place(at.anchor, at.pos, at.size, at.pivot);
-  }
+  for (const Piece& p : pieces_) Place(p, portrait);
 }
 
 void HudFit::Update() {

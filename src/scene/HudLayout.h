@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ class HudFit : public engine::Component {
 
   /// The canvases kept fitted (not owned).
   std::vector<engine::CanvasScaler*> scalers;
-  /// Registers a piece and its two places (the piece lives as long as the canvases).
+  /// Registers a piece and its two places; one made after the fit is placed at once.
   void Add(engine::RectTransform* piece, HudSpot landscape, HudSpot portrait);
   /// Fits everything to a window of `screen` pixels now.
   void Fit(engine::Vec2i screen);
@@ -62,9 +63,10 @@ class HudFit : public engine::Component {
 
  private:
   struct Piece {
-    engine::RectTransform* rt;
+    engine::Handle<engine::RectTransform> rt;  ///< null once a dialog that held it is gone
     HudSpot landscape, portrait;
   };
+  static void Place(const Piece& p, bool portrait);
   std::vector<Piece> pieces_;
   engine::Vec2i fitFor_{0, 0};
 };

@@ -3,16 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "app/DialogLayout.h"
 #include "engine/core/Scene.h"
-#include "engine/loc/Localization.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "match/ResSnake.h"
 #include "match/SnakeData.h"
 #include "meta/ExitGameDlg.h"
 #include "meta/GameOverDlg.h"
 #include "meta/GameReviveDlg.h"
+#include "meta/VictoryDlg.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayout.h"
 #include "scene/UiBuild.h"
@@ -31,23 +34,34 @@ constexpr Vec2 kTallButton{440, HudFit::kPortraitMinButton};
 /// Panels are as wide in both orientations; portrait ones grow taller.
 constexpr float kPanelWidth = 600;
 
-/// A dimmed screen that takes every tap, with a panel `height` tall (portrait:
-/// `tallHeight`) and its title across the top.
+/// A dialog whose panel is `height` tall (portrait: `tallHeight`) with its title across
+/// the top, over a dimmed screen that takes every tap. Returns the panel.
 SceneObject* Sheet(HudFit& fit, SceneObject* parent, const char* name, const char* titleTerm, float height,
                    float tallHeight) {
-  UiImage* dim = ui::Image(parent, name, "", {0, 0}, {0, 0}, {0, 0}, Color{0, 0, 0, 0.55f});
-  dim->rectTransform()->StretchToParent();
-  dim->raycastTarget = true;
   const Vec2 size{kPanelWidth, height};
-  UiImage* panel = ui::Panel(dim->gameObject(), "Panel", kPanel, kCentre, {0, 0}, size);
-  fit.Add(panel->rectTransform(), {kCentre, {0, 0}, size}, {kCentre, {0, 0}, {kPanelWidth, tallHeight}});
-  Text* title = ui::Label(panel->gameObject(), "Title", "", 40, {0.5f, 1}, {0, -48}, {size.x - 40, 60},
+  DialogRoot r = DialogLayout::Build(parent, name, size, Color{0, 0, 0, 0.55f});
+  r.panel->SetSprite(kPanel);
+  r.panel->color = Color::White();
+  r.panel->type = UiImage::Type::Sliced;
+  fit.Add(r.content, {kCentre, {0, 0}, size}, {kCentre, {0, 0}, {kPanelWidth, tallHeight}});
+  Text* title = ui::Label(r.content->gameObject(), "Title", "", 40, {0.5f, 1}, {0, -48}, {size.x - 40, 60},
                           TextAnchor::MiddleCenter);
   ui::StretchX(title->rectTransform(), 20, 20);
   title->SetTermKey(titleTerm);
   title->bold = true;
-  dim->gameObject()->SetActive(false);
-  return panel->gameObject();
+  return r.content->gameObject();
+}
+
+/// The template `name`: a dialog of kind `Dlg` on a Sheet, whose `content` fills the panel.
+template <class Dlg>
+Template Layout(HudFit& fit, const char* name, const char* titleTerm, float height, float tallHeight,
+                std::function<void(Dlg&, SceneObject* panel)> content) {
+  return Template{name, [=, &fit](SceneObject* parent) {
+                    SceneObject* panel = Sheet(fit, parent, name, titleTerm, height, tallHeight);
+                    SceneObject* root = panel->parent();
+                    content(*root->AddComponent<Dlg>(), panel);
+                    return root;
+                  }};
 }
 
 /// A button with a translated label: in landscape at `pos`, in portrait in the column at
@@ -71,48 +85,50 @@ Text* Body(HudFit& fit, SceneObject* parent, const char* name, float fontSize, V
 }
 }  // namespace
 
-void MatchDialogs::Build(HudFit& fit) {
-  SceneObject* root = gameObject();
+void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
+  DlgMgr.Reset(ui::Stretch(gameObject(), "DlgMgr")->gameObject());
   auto group = [] { return std::make_shared<std::vector<Text*>>(); };
-  Text::FitGroup buttons = group();
-  SceneObject* p = Sheet(fit, root, "Revive", "TitleRevive", 300, 420);
-  TermButton(fit, buttons, p, "BtnVideo", kButton, "WordWatchVideo", {-kButtonX, -40}, 30,
-             [] { GameReviveDlg::OnBtnFree(); });
-  TermButton(fit, buttons, p, "BtnSkip", kButtonBlue, "WordSkip", {kButtonX, -40}, -100,
-             [] { GameReviveDlg::OnReviveSkip(); });
-  revive = p->parent();
+  HudFit* f = &fit;
 
-  buttons = group();
-  p = Sheet(fit, root, "GameOver", "TitleGameOver", 360, 560);
-  result = Body(fit, p, "Result", 26, {0, 20}, {0, 110}, {500, 120});
-  TermButton(fit, buttons, p, "BtnReplay", kButton, "WordReplay", {-kButtonX, -110}, -60, [this] {
-    if (scene) scene->Play(SnakeData::Ins().mold);
-  });
-  TermButton(fit, buttons, p, "BtnExit", kButtonOrange, "WordExit", {kButtonX, -110}, -180, [this] {
-    if (scene) scene->Leave();
-  });
-  gameOver = p->parent();
+  res.layRevive = Layout<GameReviveDlg>(fit, "Revive", "TitleRevive", 300, 420,
+                                        [f, group](GameReviveDlg& d, SceneObject* p) {
+                                          Text::FitGroup buttons = group();
+                                          TermButton(*f, buttons, p, "BtnVideo", kButton, "WordWatchVideo",
+                                                     {-kButtonX, -40}, 30, [&d] { d.OnBtnFree(); });
+                                          TermButton(*f, buttons, p, "BtnSkip", kButtonBlue, "WordSkip",
+                                                     {kButtonX, -40}, -100, [&d] { d.OnReviveSkip(); });
+                                        });
 
-  buttons = group();
-  p = Sheet(fit, root, "ExitAsk", "TitleExit", 320, 520);
-  Body(fit, p, "Ask", 24, {0, 10}, {0, 110}, {500, 60})->SetTermKey("TipExitAsk");
-  TermButton(fit, buttons, p, "BtnLeave", kButtonOrange, "WordExit", {-kButtonX, -90}, -40, [this] {
-    if (scene) scene->Leave();
-  });
-  TermButton(fit, buttons, p, "BtnStay", kButton, "WordCancel", {kButtonX, -90}, -160,
-             [] { ExitGameDlg::Hide(); });
-  exitAsk = p->parent();
+  res.layGameOver = Layout<GameOverDlg>(
+      fit, "GameOver", "TitleGameOver", 360, 560, [f, group](GameOverDlg& d, SceneObject* p) {
+        Text::FitGroup buttons = group();
+        d.result.Reset(Body(*f, p, "Result", 26, {0, 20}, {0, 110}, {500, 120}));
+        TermButton(*f, buttons, p, "BtnReplay", kButton, "WordReplay", {-kButtonX, -110}, -60,
+                   [&d] { d.OnBtnRePlay(); });
+        TermButton(*f, buttons, p, "BtnExit", kButtonOrange, "WordExit", {kButtonX, -110}, -180,
+                   [&d] { d.OnBtnClose(); });
+      });
+
+  res.layGameExit =
+      Layout<ExitGameDlg>(fit, "ExitAsk", "TitleExit", 320, 520, [f, group](ExitGameDlg& d, SceneObject* p) {
+        Text::FitGroup buttons = group();
+        Body(*f, p, "Ask", 24, {0, 10}, {0, 110}, {500, 60})->SetTermKey("TipExitAsk");
+        TermButton(*f, buttons, p, "BtnLeave", kButtonOrange, "WordExit", {-kButtonX, -90}, -40,
+                   [&d] { d.OnBtnSure(); });
+        TermButton(*f, buttons, p, "BtnStay", kButton, "WordCancel", {kButtonX, -90}, -160,
+                   [&d] { d.OnBtnClose(); });
+      });
+
+  res.layVictory =
+      Layout<VictoryDlg>(fit, "Victory", "TitleVictory", 120, 160, [](VictoryDlg&, SceneObject*) {});
 }
 
-void MatchDialogs::Update() {
-  const bool over = GameOverDlg::IsShowing();
-  if (over && !gameOver->activeSelf() && result) {
-    const SnakeData& d = SnakeData::Ins();
-    result->SetText(Localization::Translate("WordScore") + ": " + std::to_string(d.score) + "\n" +
-                    Localization::Translate("WordLength") + ": " + std::to_string(d.weight) + "\n" +
-                    Localization::Translate("WordKills") + ": " + std::to_string(d.kills));
-  }
-  gameOver->SetActive(over);
-  revive->SetActive(GameReviveDlg::IsShowing() && !over);
-  exitAsk->SetActive(ExitGameDlg::IsShowing() && !over);
+void MatchDialogs::ReplayFromGame() {
+  DismissAll();
+  if (scene) scene->Play(SnakeData::Ins().mold);
+}
+
+void MatchDialogs::BackHomeFromGame() {
+  DismissAll();
+  if (scene) scene->Leave();
 }

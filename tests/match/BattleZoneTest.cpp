@@ -290,7 +290,7 @@ TEST_P(ClockOut, ThePlayersSnakeCannotDieOnceTheClockRanOut) {
     EXPECT_EQ(game().counters.deaths, 0) << c.name;
   }
   EXPECT_EQ(game().status, GameStatus::GameOver);
-  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  EXPECT_FALSE(GameReviveDlg::Showing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ClockOut, ::testing::Values(PlayMold::Timing, PlayMold::Battle),

@@ -44,14 +44,14 @@ TEST_F(Lifecycle, FirstDeathOffersTheReviveTheSecondEndsTheMatch) {
   EXPECT_EQ(game().character, nullptr);
   EXPECT_EQ(rig.cameraRig().follower, nullptr);
   rig.Run(1.2);
-  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  EXPECT_FALSE(GameReviveDlg::Showing());
   rig.Run(0.1);
-  ASSERT_TRUE(GameReviveDlg::IsShowing());
+  ASSERT_TRUE(GameReviveDlg::Showing());
 
   data().SetScore(1234);
   SnakeGame::eatNutrition = 3000;
-  GameReviveDlg::OnReviveOk();
-  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  GameReviveDlg::Current()->OnReviveOk();
+  EXPECT_FALSE(GameReviveDlg::Showing());
   EXPECT_EQ(game().status, GameStatus::Playing);
   ASSERT_NE(game().character, nullptr);
   EXPECT_EQ(game().character->score, 1234);        // the revived snake keeps its best score
@@ -64,12 +64,12 @@ TEST_F(Lifecycle, FirstDeathOffersTheReviveTheSecondEndsTheMatch) {
   KillPlayer();
   EXPECT_EQ(game().status, GameStatus::GameOver);
   rig.Run(0.9);
-  EXPECT_FALSE(GameOverDlg::IsShowing());
-  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  EXPECT_FALSE(GameOverDlg::Showing());
+  EXPECT_FALSE(GameReviveDlg::Showing());
   rig.Run(0.2);
-  EXPECT_TRUE(GameOverDlg::IsShowing());
-  EXPECT_FALSE(GameOverDlg::isNum1());
-  EXPECT_FALSE(GameReviveDlg::IsShowing());  // no second offer
+  EXPECT_TRUE(GameOverDlg::Showing());
+  EXPECT_FALSE(GameOverDlg::Current()->isNum1);
+  EXPECT_FALSE(GameReviveDlg::Showing());  // no second offer
   EXPECT_EQ(StorageSnake::GetPlayNum(0), 1);
 }
 
@@ -77,13 +77,13 @@ TEST_F(Lifecycle, DeclinedReviveShowsTheGameOverAfterATenth) {
   Start(PlayMold::Endless);
   KillPlayer();
   rig.Run(1.3);
-  ASSERT_TRUE(GameReviveDlg::IsShowing());
-  GameReviveDlg::OnReviveSkip();
+  ASSERT_TRUE(GameReviveDlg::Showing());
+  GameReviveDlg::Current()->OnReviveSkip();
   EXPECT_EQ(game().status, GameStatus::GameOver);
   rig.Run(0.05);
-  EXPECT_FALSE(GameOverDlg::IsShowing());
+  EXPECT_FALSE(GameOverDlg::Showing());
   rig.Run(0.1);
-  EXPECT_TRUE(GameOverDlg::IsShowing());
+  EXPECT_TRUE(GameOverDlg::Showing());
   bool skipped = false;
   for (auto& e : Analytics()) skipped = skipped || e.first == "ZGameReviveSkip";
   EXPECT_TRUE(skipped);
@@ -104,7 +104,7 @@ TEST_F(Lifecycle, DeathAfterTheMatchEndedChangesNothing) {
   Kill(me);
   EXPECT_EQ(game().status, GameStatus::GameOver);
   rig.Run(1.5);
-  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  EXPECT_FALSE(GameReviveDlg::Showing());
 }
 
 TEST_F(Lifecycle, ShieldPropSavesTheFirstDeathOnly) {
@@ -164,16 +164,16 @@ TEST_F(Lifecycle, TimingClockCountsDownAndEndsTheMatch) {
   ASSERT_NE(game().character, nullptr);
   EXPECT_TRUE(game().character->isShield);
   rig.Run(0.45);
-  EXPECT_FALSE(GameOverDlg::IsShowing());
+  EXPECT_FALSE(GameOverDlg::Showing());
   rig.Run(0.1);
-  EXPECT_TRUE(GameOverDlg::IsShowing());
-  EXPECT_FALSE(GameOverDlg::isNum1());
+  EXPECT_TRUE(GameOverDlg::Showing());
+  EXPECT_FALSE(GameOverDlg::Current()->isNum1);
   SnakeObj* me = game().character;
   KillPlayer();  // the clock ran out: the player's snake is spared
   EXPECT_EQ(game().character, me);
   EXPECT_EQ(rig.cameraRig().follower, me);
   rig.Run(1.5);
-  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  EXPECT_FALSE(GameReviveDlg::Showing());
   EXPECT_EQ(game().status, GameStatus::GameOver);
   // The label went 06:59 first and showed each whole second once.
   EXPECT_EQ(rig.hud().clockLog.front(), "06:59");
@@ -208,16 +208,16 @@ TEST_F(Lifecycle, BattleVictoryWaitsForTheClockToShow359) {
   EXPECT_EQ(game().status, GameStatus::Playing);  // the victory is seen in the next frame
   SteeredFrame();
   EXPECT_EQ(game().status, GameStatus::GameOver);
-  EXPECT_TRUE(VictoryDlg::IsShowing());
+  EXPECT_TRUE(VictoryDlg::Showing());
   EXPECT_EQ(rig.hud().sounds[size_t(MatchSound::ShrinkVictory)], 1);
   rig.Run(1.9);
-  EXPECT_TRUE(VictoryDlg::IsShowing());
+  EXPECT_TRUE(VictoryDlg::Showing());
   rig.Run(0.2);
-  EXPECT_FALSE(VictoryDlg::IsShowing());
-  EXPECT_FALSE(GameOverDlg::IsShowing());
+  EXPECT_FALSE(VictoryDlg::Showing());
+  EXPECT_FALSE(GameOverDlg::Showing());
   rig.Run(0.5);
-  EXPECT_TRUE(GameOverDlg::IsShowing());
-  EXPECT_TRUE(GameOverDlg::isNum1());
+  EXPECT_TRUE(GameOverDlg::Showing());
+  EXPECT_TRUE(GameOverDlg::Current()->isNum1);
 }
 
 TEST_F(Lifecycle, BattleClockOutWithAIAliveIsAPlainGameOver) {
@@ -226,8 +226,8 @@ TEST_F(Lifecycle, BattleClockOutWithAIAliveIsAPlainGameOver) {
   ASSERT_TRUE(SurviveUntil([&] { return game().status == GameStatus::GameOver; }, 2));
   EXPECT_EQ(game().timeLastSec, 0);
   rig.Run(0.6);
-  EXPECT_TRUE(GameOverDlg::IsShowing());
-  EXPECT_FALSE(GameOverDlg::isNum1());
+  EXPECT_TRUE(GameOverDlg::Showing());
+  EXPECT_FALSE(GameOverDlg::Current()->isNum1);
 }
 
 TEST_F(Lifecycle, LeavingDuringTheVictoryBannerEndsNothingLater) {
@@ -240,7 +240,7 @@ TEST_F(Lifecycle, LeavingDuringTheVictoryBannerEndsNothingLater) {
   game().GameStart(PlayMold::Endless);
   rig.Run(3.0);
   EXPECT_EQ(game().status, GameStatus::Playing);
-  EXPECT_FALSE(GameOverDlg::IsShowing());
+  EXPECT_FALSE(GameOverDlg::Showing());
 }
 
 TEST_F(Lifecycle, GiftDialogFreezesTheArenaButNotTheClock) {
@@ -303,6 +303,6 @@ TEST_F(Lifecycle, LeavingBeforeTheReviveOfferShowsNoOffer) {
   rig.Run(0.5);
   game().GameExit();
   rig.Run(1.5);
-  EXPECT_FALSE(GameReviveDlg::IsShowing());
+  EXPECT_FALSE(GameReviveDlg::Showing());
   EXPECT_EQ(game().status, GameStatus::Waiting);
 }

@@ -50,6 +50,9 @@ using namespace engine;
 
 namespace {
 
+/// Long enough for a dialog's enter or exit animation to end (0.25 s and 0.18 s).
+constexpr double kDialogSettled = 0.3;
+
 class HudTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -499,7 +502,7 @@ TEST_F(HudTest, DeathOffersTheReviveThenTheGameOverAndAReplay) {
   ASSERT_TRUE(app.Find("GameOver")->activeInHierarchy());
   EXPECT_NE(app.TextOf("Result").find(std::to_string(SnakeData::Ins().score)), std::string::npos);
   ASSERT_TRUE(app.Tap("BtnReplay"));
-  app.Step(2);
+  app.StepSeconds(kDialogSettled);
   EXPECT_FALSE(app.Find("GameOver")->activeInHierarchy());
   EXPECT_EQ(game->status, GameStatus::Playing);
   ASSERT_NE(game->character, nullptr);
@@ -540,15 +543,35 @@ TEST_F(HudTest, TheBackKeyAsksThenLeavesTheMatch) {
   app.Step(1);
   EXPECT_TRUE(app.Find("ExitAsk")->activeInHierarchy());
   ASSERT_TRUE(app.Tap("BtnStay"));
-  app.Step(1);
+  app.StepSeconds(kDialogSettled);
   EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
   EXPECT_EQ(game->status, GameStatus::Playing);
   app.PressBack();
   app.Step(1);
   app.PressBack();
-  app.Step(1);
+  app.StepSeconds(kDialogSettled);
   EXPECT_EQ(game->status, GameStatus::Waiting);
   EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
+}
+
+TEST_F(HudTest, TheBackKeyGoesToTheTopDialogFirst) {
+  game->character->BeDefeated();
+  app.StepSeconds(1.25 + kDialogSettled);
+  ASSERT_TRUE(app.Find("Revive")->activeInHierarchy());
+  // The revive offer takes the key and waits for a choice; nothing opens over it.
+  app.PressBack();
+  app.StepSeconds(kDialogSettled);
+  EXPECT_TRUE(app.Find("Revive")->activeInHierarchy());
+  EXPECT_EQ(game->status, GameStatus::Reviving);
+  EXPECT_EQ(app.Find("ExitAsk"), nullptr);
+  ASSERT_TRUE(app.Tap("BtnSkip"));
+  app.StepSeconds(1.5);
+  ASSERT_TRUE(app.Find("GameOver")->activeInHierarchy());
+  // The game over leaves the match.
+  app.PressBack();
+  app.StepSeconds(kDialogSettled);
+  EXPECT_EQ(game->status, GameStatus::Waiting);
+  EXPECT_FALSE(app.Find("GameOver")->activeInHierarchy());
 }
 
 }  // namespace

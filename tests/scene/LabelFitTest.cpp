@@ -33,9 +33,6 @@
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/TipToast.h"
-#include "meta/ExitGameDlg.h"
-#include "meta/GameOverDlg.h"
-#include "meta/GameReviveDlg.h"
 #include "meta/ReadyDlg.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayout.h"
@@ -46,6 +43,9 @@
 using namespace engine;
 
 namespace {
+
+/// Long enough for a dialog's enter or exit animation to end (0.25 s and 0.18 s).
+constexpr double kDialogSettled = 0.3;
 
 /// A game scene on a headless window of a given size.
 class Game {
@@ -62,9 +62,6 @@ class Game {
   }
   ~Game() {
     if (gs->game->status != GameStatus::Waiting) gs->game->GameExit();
-    GameReviveDlg::Dismiss();
-    GameOverDlg::Dismiss();
-    ExitGameDlg::Hide();
     SnakeMap::Ins().EntityReset();
     Tweens::KillAll();
   }
@@ -212,13 +209,13 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
 
       // The dialogs, reached as a player reaches them.
       game.OnBtnBack();
-      g.app.Step(1);
+      g.app.StepSeconds(kDialogSettled);
       EXPECT_TRUE(g.app.Find("ExitAsk")->activeInHierarchy()) << at;
       misfits += Misfits(g.app, at + ", exit dialog");
       ASSERT_TRUE(g.app.Tap("BtnStay"));
-      g.app.Step(1);
+      g.app.StepSeconds(kDialogSettled);
       game.character->BeDefeated();
-      g.app.StepSeconds(1.5);
+      g.app.StepSeconds(1.25 + kDialogSettled);
       EXPECT_TRUE(g.app.Find("Revive")->activeInHierarchy()) << at;
       misfits += Misfits(g.app, at + ", revive dialog");
       ASSERT_TRUE(g.app.Tap("BtnSkip"));
@@ -226,7 +223,7 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       EXPECT_TRUE(g.app.Find("GameOver")->activeInHierarchy()) << at;
       misfits += Misfits(g.app, at + ", game over dialog");
       ASSERT_TRUE(g.app.Tap("BtnReplay"));
-      g.app.Step(2);
+      g.app.StepSeconds(kDialogSettled);
       ASSERT_NE(game.character, nullptr) << at;
       // The pre-match props with a price, free uses, a selected prop and a lock showing.
       ShowProps(g);
@@ -273,12 +270,12 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
     Sizes s;
     Measure(g.app, s);
     game.OnBtnBack();
-    g.app.Step(1);
+    g.app.StepSeconds(kDialogSettled);
     Measure(g.app, s);
     ASSERT_TRUE(g.app.Tap("BtnStay"));
-    g.app.Step(1);
+    g.app.StepSeconds(kDialogSettled);
     game.character->BeDefeated();
-    g.app.StepSeconds(1.5);
+    g.app.StepSeconds(1.25 + kDialogSettled);
     Measure(g.app, s);
     ASSERT_TRUE(g.app.Tap("BtnSkip"));
     g.app.StepSeconds(1.5);
