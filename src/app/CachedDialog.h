@@ -31,6 +31,11 @@ class CachedDialog : public UIDialog {
     Self* d = _dlg.get();
     return d && d->IsShowing();
   }
+  /// Makes the instance ahead of its first show, hidden, so showing it later builds
+  /// nothing (a dialog that opens during a match does not stall its frame).
+  static void Prepare(const engine::Template& layout, Activity* context) {
+    if (Self* d = Obtain(layout, context); d && !d->IsShowing()) d->gameObject()->SetActive(false);
+  }
   /// Destroys the made instance (the large home dialogs when a match starts).
   static void CheckDestroy() {
     if (Self* d = _dlg.get()) GameApp::Destroy(d);

@@ -121,6 +121,11 @@ void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
 
   res.layVictory =
       Layout<VictoryDlg>(fit, "Victory", "TitleVictory", 120, 160, [](VictoryDlg&, SceneObject*) {});
+
+  GameReviveDlg::Prepare(res.layRevive, this);
+  GameOverDlg::Prepare(res.layGameOver, this);
+  ExitGameDlg::Prepare(res.layGameExit, this);
+  VictoryDlg::Prepare(res.layVictory, this);
 }
 
 void MatchDialogs::ReplayFromGame() {

@@ -16,8 +16,8 @@ class MatchDialogs : public MatchScreen {
  public:
   GameScene* scene = nullptr;  ///< the game scene (play again, leave)
 
-  /// Makes the dialog layer under this canvas and the four templates in `res`; `fit`
-  /// places each dialog's pieces per orientation when it is made.
+  /// Makes the dialog layer under this canvas, the four templates in `res` and, hidden,
+  /// the four dialogs; `fit` places their pieces per orientation.
   void Build(HudFit& fit, ResSnake& res);
 
   void ReplayFromGame() override;

@@ -563,7 +563,7 @@ TEST_F(HudTest, TheBackKeyGoesToTheTopDialogFirst) {
   app.StepSeconds(kDialogSettled);
   EXPECT_TRUE(app.Find("Revive")->activeInHierarchy());
   EXPECT_EQ(game->status, GameStatus::Reviving);
-  EXPECT_EQ(app.Find("ExitAsk"), nullptr);
+  EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
   ASSERT_TRUE(app.Tap("BtnSkip"));
   app.StepSeconds(1.5);
   ASSERT_TRUE(app.Find("GameOver")->activeInHierarchy());
