@@ -120,7 +120,7 @@ void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
       });
 
   res.layVictory =
-      Layout<VictoryDlg>(fit, "Victory", "TitleVictory", 120, 160, [](VictoryDlg&, SceneObject*) {});
+      Layout<VictoryDlg>(fit, "Victory", "TitleVictory", 120, 120, [](VictoryDlg&, SceneObject*) {});
 
   GameReviveDlg::Prepare(res.layRevive, this);
   GameOverDlg::Prepare(res.layGameOver, this);
