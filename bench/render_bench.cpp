@@ -36,7 +36,6 @@ struct Crowded {
     Random::InitState(7);
     GameSceneOptions o;
     o.crowded = true;
-    o.quitOnExit = false;
     o.mode = gMode;
     BuildGameScene(scene, o);
     events = std::make_unique<EventSystem>(scene);

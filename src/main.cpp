@@ -163,7 +163,7 @@ const std::vector<Option>& Options() {
 }
 
 void Usage(FILE* to) {
-  std::fprintf(to, "usage: glowcoil [options]\n  (no options: an endless match in a window)\n");
+  std::fprintf(to, "usage: glowcoil [options]\n  (no options: the game in a window, on the home screen)\n");
   for (const Option& o : Options()) {
     std::string left = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
     std::fprintf(to, "  %-20s %s\n", left.c_str(), o.help);
@@ -278,12 +278,14 @@ int main(int argc, char** argv) {
 
   engine::Random::InitState(args.seed);
   engine::Scene scene;
-  // A window opens on a match, and so does a script, in a window or not; other headless
+  // A window opens on the game, and so does a script, in a window or not; other headless
   // runs without a mode, and --test-scene, show the engine's test scene.
   const bool match = !args.testScene && (!args.headless || scripted);
   std::unique_ptr<engine::EventSystem> events;
   if (match) {
     args.game.autopilot = args.match.autopilot;
+    // A mode, or a staged view of a match, starts that match; otherwise the home screen.
+    args.game.home = !args.given.count("--mode") && !args.given.count("--stage");
     BuildGameScene(scene, args.game);
     if (KestrelPlatBridge::SimAnswer video;
         args.given.count("--video") && HeadlessMatch::ParseVideo(args.match.video, &video))

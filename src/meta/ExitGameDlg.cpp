@@ -13,8 +13,3 @@ void ExitGameDlg::OnBtnSure() {
   Dismiss();
   if (MatchScreen* screen = MatchScreen::Ins()) screen->BackHomeFromGame();
 }
-
-bool ExitGameDlg::OnBackPressed() {
-  OnBtnSure();
-  return true;
-}

@@ -9,9 +9,9 @@ class ExitGameDlg : public CachedDialog<ExitGameDlg> {
   static void ShowDlg();
   /// Closes the question if it is open.
   static void Hide();
-  /// Leave the match; the back key while the question is open does the same.
+  /// Leave the match.
   void OnBtnSure();
-  /// Keep playing.
+  /// Keep playing; the back key while the question is open does the same (the base's
+  /// back handling closes the dialog).
   void OnBtnClose() { Dismiss(); }
-  bool OnBackPressed() override;
 };

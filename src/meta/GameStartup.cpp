@@ -23,7 +23,7 @@ GameParts StartGame(Scene& scene, const GameStartupSteps& steps) {
   scene.CreateObject("GameApp")->AddComponent<GameApp>();
   KestrelPlatBridge::KestrelDeviceSim::Install();
   KestrelBridge::Create(scene);
-  KestrelBridge::InitAdvertCB();
+  if (!steps.screen) KestrelBridge::InitAdvertCB();
   KestrelBridge::InitSdk();
   if (steps.services) steps.services();
 
@@ -40,6 +40,10 @@ GameParts StartGame(Scene& scene, const GameStartupSteps& steps) {
   IMapView* map = steps.arena ? steps.arena(*parts.game) : nullptr;
   gameObj->AddComponent<IntervalJudge>();
   gameObj->AddComponent<BattleTip>()->game = parts.game;
+  if (steps.screen) {
+    steps.screen(*parts.game, map);
+    return parts;
+  }
   if (SnakeItems::items.empty()) SnakeItems::ReadConfig();
   // Headless runs keep the regions of the first rig; a drawn scene puts its own views on them.
   if (map || SnakeMap::Ins().regions.empty()) SnakeMap::Ins().Init(map);

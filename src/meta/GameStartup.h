@@ -24,6 +24,10 @@ struct GameStartupSteps {
   /// Right after the match driver is made: its views and scene references. Returns the
   /// arena's map view, or null when nothing is drawn.
   std::function<IMapView*(SnakeGame&)> arena;
+  /// Last: builds the one screen (the window's game activity), which then sets up the
+  /// advert callbacks, the map on `map` and the driver itself before its first frame.
+  /// Without it the start-up does those here.
+  std::function<void(SnakeGame&, IMapView* map)> screen;
 };
 
 struct GameParts {
@@ -32,5 +36,5 @@ struct GameParts {
 };
 
 /// Builds the game into `scene` (its tweens installed first), running `steps` at their
-/// places; the driver has had its OnCreate.
+/// places; the driver has had its OnCreate, or its screen will give it.
 GameParts StartGame(engine::Scene& scene, const GameStartupSteps& steps = {});

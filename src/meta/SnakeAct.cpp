@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/store/KeyValueStore.h"
+#include "match/MatchHud.h"
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/SnakeViews.h"
@@ -37,9 +38,13 @@ void SetActive(const engine::Handle<engine::SceneObject>& o, bool on) {
 
 }  // namespace
 
-void SnakeAct::Awake() { Ins = this; }
+void SnakeAct::Awake() {
+  MatchScreen::Awake();
+  Ins = this;
+}
 
 void SnakeAct::OnDestroy() {
+  MatchScreen::OnDestroy();
   if (Ins == this) Ins = nullptr;
 }
 
@@ -52,6 +57,8 @@ void SnakeAct::OnCreate() {
   if (home) home->OnCreate(this);
   if (theme) theme->ctx = this;
   if (game) game->OnCreate(this);
+  // The home screen is in front: the match's HUD waits for a match.
+  if (game && game->hud) game->hud->SetVisible(false);
   if (SnakeItems::items.empty()) SnakeItems::ReadConfig();
   KestrelBridge::PaySuccessCB = [this](const std::string& message) { OnPaySuccess(message); };
   RateUsDlg::GameStartTime = DateUtil::CurrentTimeMillis();
@@ -66,6 +73,7 @@ void SnakeAct::OnCreate() {
 }
 
 void SnakeAct::BackHomeFromGame() {
+  DismissAll();                                  // what the match still shows goes with it
   if (game) game->status = GameStatus::Waiting;  // the match stops advancing at once
   transition->Show(
       [this] {
@@ -82,6 +90,7 @@ void SnakeAct::BackHomeFromGame() {
 }
 
 void SnakeAct::ReplayFromGame() {
+  DismissAll();
   transition->Show(
       [this] {
         if (game) game->GameExit();

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "app/Activity.h"
 #include "engine/core/Handle.h"
+#include "meta/MatchScreen.h"
 
 namespace engine {
 class SceneObject;
@@ -22,7 +22,7 @@ class UIHome;
 class UITheme;
 class UITransition;
 
-class SnakeAct : public Activity {
+class SnakeAct : public MatchScreen {
  public:
   /// The screen, set when the component is created.
   static inline SnakeAct* Ins = nullptr;
@@ -52,9 +52,9 @@ class SnakeAct : public Activity {
   /// the purchase and price-list handlers, the rating clock and the daily tasks.
   void OnCreate() override;
   /// From a match to the home screen (the game-over dialog, the exit confirmation).
-  void BackHomeFromGame();
+  void BackHomeFromGame() override;
   /// From a finished match into a new one in the same mode.
-  void ReplayFromGame();
+  void ReplayFromGame() override;
   /// From the theme screen to the home screen.
   void BackHomeFromTheme();
   /// The back key that no dialog took: the theme screen goes home, a running match asks

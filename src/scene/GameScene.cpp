@@ -6,11 +6,12 @@
 #include "arena/SnakeObj.h"
 #include "engine/assets/Atlas.h"
 #include "engine/core/Scene.h"
-#include "engine/device/MainLoop.h"
 #include "engine/device/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,16 +34,20 @@
 #include "match/UIJoystick.h"
 #include "meta/GameReviveDlg.h"
 #include "meta/GameStartup.h"
+#include "meta/SnakeAct.h"
+#include "meta/UIHome.h"
 #include "player/OwnInfo.h"
 #include "player/SoundMgr.h"
 #include "player/StorageSnake.h"
 #include "scene/CrowdedView.h"
 #include "scene/GameTemplates.h"
+#include "scene/HomeLayout.h"
 #include "scene/HudLayout.h"
 #include "scene/MatchDialogs.h"
 #include "scene/ReadyLayout.h"
 #include "scene/ReadyStage.h"
 #include "scene/SceneHud.h"
+#include "scene/ShellLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"
@@ -212,6 +217,7 @@ void GameScene::Start() {
     ReadyStage::Show(*this);
     return;
   }
+  if (options.home) return;  // the game activity has shown it
   Play(options.mode);
   if (options.crowded) {
     CrowdedView::Stage(*game);
@@ -274,13 +280,7 @@ void GameScene::LateUpdate() {
 void GameScene::Play(PlayMold mode) {
   if (game->status != GameStatus::Waiting) game->GameExit();
   options.mode = mode;
-  game->GameStart(mode);
-  SoundMgr::MusicPlay(true, ResSnake::Ins() ? ResSnake::Ins()->sMusicRoom : nullptr);
-}
-
-void GameScene::Leave() {
-  if (game->status != GameStatus::Waiting) game->GameExit();
-  if (options.quitOnExit) engine::MainLoop::RequestQuit();
+  act->home->StartMatch(mode);
 }
 
 GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
@@ -336,6 +336,26 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     }
     return views;
   };
+  SnakeAct* act = nullptr;
+  steps.screen = [&](SnakeGame& game, IMapView* map) {
+    ShellRefs shell = BuildShell(scene);
+    ui.fit->scalers.push_back(shell.canvas->gameObject()->GetComponent<CanvasScaler>());
+    HomeRefs home = BuildHome(scene);
+    SceneObject* actObj = scene.CreateObject("SnakeAct");
+    actObj->SetActive(false);  // awake once its references are in place
+    act = actObj->AddComponent<SnakeAct>();
+    act->DlgMgr.Reset(ui.dialogs->layer);
+    act->map = static_cast<SnakeViews*>(map);
+    act->uiBG.Reset(home.uiBG);
+    act->uiShadow.Reset(home.uiShadow);
+    act->uiParticle.Reset(home.uiParticle);
+    act->home = home.home;
+    act->theme = home.theme;
+    act->game = &game;
+    act->transition = shell.transition;
+    actObj->SetActive(true);
+    MatchDialogs::Prepare(act, *res);
+  };
   GameParts parts = StartGame(scene, steps);
   // After the frame-rate guard and the toxin warning, as the driver's last component.
   auto* steer = parts.game->gameObject()->AddComponent<DesktopSteer>();
@@ -349,6 +369,6 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   gs->view = view;
   gs->joystick = ui.joystick;
   gs->steer = steer;
-  ui.dialogs->scene = gs;
+  gs->act = act;
   return gs;
 }

@@ -15,6 +15,7 @@ class Camera;
 class Scene;
 }  // namespace engine
 class SceneHud;
+class SnakeAct;
 class SnakeCamera;
 class SnakeGame;
 class SnakeViews;
@@ -34,8 +35,9 @@ struct GameSceneOptions {
   bool skipRevive = false;
   /// Open the pre-match props dialog instead of starting the match (ReadyStage).
   bool ready = false;
-  /// Quit the program when the player leaves the match (the window has no home screen yet).
-  bool quitOnExit = true;
+  /// Open on the home screen; otherwise the match in `mode` starts at once (screenshots,
+  /// benchmarks, scripts of a match).
+  bool home = false;
   /// A bot steers the player's snake (demonstrations, screenshots, window measurements).
   bool autopilot = false;
 };
@@ -49,22 +51,23 @@ class GameScene : public engine::Component {
   engine::Camera* view = nullptr;  ///< the drawn camera (follows the rig)
   UIJoystick* joystick = nullptr;
   DesktopSteer* steer = nullptr;
+  SnakeAct* act = nullptr;  ///< the game activity, the one screen
 
   /// The scene's game object, set when it is created.
   static GameScene* Ins() { return ins_; }
   void Awake() override { ins_ = this; }
   void OnDestroy() override;
-  /// Wires the steering to the event system, then starts the match.
+  /// Wires the steering to the event system, then starts the match unless the window opens
+  /// on the home screen.
   void Start() override;
   /// Keeps the culling box fitted to the window.
   void Update() override;
   /// The drawn camera follows the rig; portrait windows see as much width as 3.6 units.
   void LateUpdate() override;
 
-  /// Starts a match in `mode` (leaving a running one first).
+  /// Starts a match in `mode` at once, without the home screen's fade (leaving a running
+  /// one first).
   void Play(PlayMold mode);
-  /// Leaves the match; quits the program when `options.quitOnExit`.
-  void Leave();
   /// Hands the player's snake to the bot or takes it back; taking it back ends the bot's
   /// sprint, so the snake does not run on at double speed.
   void SetAutopilot(bool on);

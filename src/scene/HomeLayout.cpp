@@ -1,5 +1,6 @@
 #include "scene/HomeLayout.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ UiImage* Dot(SceneObject* badge, const char* name) {
 
 void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit) {
   RectTransform* box = ui::Rect(root, "Profile", kTopLeft, {24, -20}, {360, 96}, {0, 1});
-  Placed(fit, box, {kTopLeft, {20, -20}, {360, 96}, {0, 1}});
+  Placed(fit, box, {kTopLeft, {14, -20}, {360, 96}, {0, 1}});
   SceneObject* p = box->gameObject();
   ui::Panel(p, "Back", kPanel, {0, 0.5f}, {40, 0}, {320, 76}, kDimPanel, {0, 0.5f});
   Button* info = MetaButton(p, "BtnInfo", "Info", "TitleProfile", [&home] { home.OnBtnInfo(); });
@@ -102,16 +103,17 @@ void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit) {
   home.lblNick =
       ui::Label(p, "lblNick", "", 24, {0, 0.5f}, {108, 14}, {240, 32}, TextAnchor::MiddleLeft, {0, 0.5f});
   home.lblNick->bold = true;
-  // The level: its number in a star badge, the bar to the next level beside it.
-  UiImage* star = ui::Image(p, "LvlBadge", kGlow, {0, 0.5f}, {108, -20}, {44, 44}, kGold, {0, 0.5f});
+  // The level: its number on a gold badge, the bar to the next level beside it.
+  UiImage* badge = ui::Image(p, "LvlBadge", homeArt::kBadge, {0, 0.5f}, {104, -18}, {46, 46},
+                             Color::Hex(0xFFC43D), {0, 0.5f});
   home.lblLvl =
-      ui::Label(star->gameObject(), "lblLvl", "0", 22, kCentre, {0, 0}, {44, 40}, TextAnchor::MiddleCenter);
+      ui::Label(badge->gameObject(), "lblLvl", "0", 22, kCentre, {0, 0}, {40, 36}, TextAnchor::MiddleCenter);
   home.lblLvl->bold = true;
   home.lblLvl->outline = true;
-  home.lblLvl->effectColor = Color{0.3f, 0.15f, 0, 0.9f};
-  ui::Panel(p, "LvlBar", kPanelLight, {0, 0.5f}, {156, -20}, {190, 18}, Color{0, 0, 0, 0.55f}, {0, 0.5f});
+  home.lblLvl->effectColor = Color{0.35f, 0.18f, 0, 0.95f};
+  ui::Panel(p, "LvlBar", kPanelLight, {0, 0.5f}, {156, -18}, {196, 20}, Color{1, 1, 1, 0.16f}, {0, 0.5f});
   UiImage* fill =
-      ui::Image(p, "lvlProgress", kBar, {0, 0.5f}, {158, -20}, {186, 14}, Color::Hex(0x6CE37A), {0, 0.5f});
+      ui::Image(p, "lvlProgress", kBar, {0, 0.5f}, {159, -18}, {190, 14}, Color::Hex(0x6CE37A), {0, 0.5f});
   fill->type = UiImage::Type::Filled;
   fill->fillMethod = UiImage::FillMethod::Horizontal;
   fill->preserveAspect = false;
@@ -120,7 +122,7 @@ void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit) {
 
 void BuildCoins(SceneObject* root, UIHome& home, HudFit& fit) {
   RectTransform* box = ui::Rect(root, "Coins", kTop, {0, -30}, {260, 60}, {0.5f, 1});
-  Placed(fit, box, {kTopRight, {-20, -130}, {260, 60}, {1, 1}});
+  Placed(fit, box, {kTopRight, {-14, -38}, {240, 60}, {1, 1}});
   SceneObject* p = box->gameObject();
   ui::Panel(p, "Back", kPanel, kCentre, {0, 0}, {260, 56}, kDimPanel);
   ui::Image(p, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {52, 52}, Color::White(), {0, 0.5f});
@@ -133,10 +135,14 @@ void BuildCoins(SceneObject* root, UIHome& home, HudFit& fit) {
 }
 
 void BuildTopRight(SceneObject* root, UIHome& home, HudFit& fit) {
-  RectTransform* row = ui::Rect(root, "TopRight", kTopRight, {-24, -20}, {3 * 112, 120}, {1, 1});
-  Placed(fit, row, {kTopRight, {-14, -14}, {3 * 100, 110}, {1, 1}});
+  // Right to left, so the gift pack, shown only once its offer opens, leaves no gap.
+  RectTransform* row = ui::Rect(root, "TopRight", kTopRight, {-24, -20}, {4 * 112, 120}, {1, 1});
+  Placed(fit, row, {kTopRight, {-6, -118}, {4 * 112, 120}, {1, 1}});
   SceneObject* p = row->gameObject();
   auto place = [](Button* b, int slot) { RT(b)->Place({1, 1}, {-56 - 112.f * slot, -48}, {kMeta, kMeta}); };
+  Button* gift = MetaButton(p, "btnGiftPkg", "GiftPkg", "WordGiftPack", [&home] { home.OnBtnGiftPkg(); });
+  place(gift, 3);
+  gift->gameObject()->SetActive(false);
   Button* noAd = MetaButton(p, "btnNoAd", "Remove", "WordRemoveAds", [&home] { home.OnBtnRemove(); });
   place(noAd, 2);
   home.btnNoAd = noAd->gameObject();
@@ -156,6 +162,8 @@ void BuildModes(SceneObject* root, UIHome& home, HudFit& fit) {
                         {"BtnTiming", "Timing", "ModeTiming", kButtonBlue, &UIHome::OnBtnTiming},
                         {"BtnBattle", "Battle", "ModeBattle", kButtonOrange, &UIHome::OnBtnBattle}};
   const Vec2 size{300, 96}, portrait{560, 104};
+  // The three labels read as a set: all at the size the longest fits at.
+  auto labels = std::make_shared<std::vector<Text*>>();
   for (int i = 0; i < 3; ++i) {
     const Mode& m = modes[i];
     UIHome* h = &home;
@@ -167,6 +175,7 @@ void BuildModes(SceneObject* root, UIHome& home, HudFit& fit) {
     Placed(fit, rt, {kBottom, {0, 30 + (2 - i) * 122.f}, portrait, {0.5f, 0}});
     Text* label = b->gameObject()->Find("Label")->GetComponent<Text>();
     label->SetTermKey(m.term);
+    label->JoinFitGroup(labels);
     label->fontSize = 36;
     label->minFontSize = ui::MinFontSize(36);
     label->outline = true;
@@ -244,6 +253,11 @@ HomeRefs BuildHome(Scene& scene, int order) {
   out.uiBG = ui::Image(canvas, "UIBG", homeArt::kBackground, kCentre, {0, 0}, {10, 10})->gameObject();
   out.uiBG->GetComponent<RectTransform>()->StretchToParent();
   out.uiBG->GetComponent<UiImage>()->preserveAspect = false;
+  UiImage* shadow = ui::Image(canvas, "UIShadow", homeArt::kVignette, kCentre, {0, 0}, {10, 10});
+  shadow->rectTransform()->StretchToParent();
+  shadow->preserveAspect = false;
+  out.uiShadow = shadow->gameObject();
+  out.uiShadow->SetActive(false);
   out.uiParticle = ui::Stretch(canvas, "UIParticle")->gameObject();
   BuildSparks(out.uiParticle);
 
@@ -257,8 +271,8 @@ HomeRefs BuildHome(Scene& scene, int order) {
   out.home = &home;
   BuildSnake(root, home);
   Text* title =
-      ui::Label(root, "Title", "GLOWCOIL", 92, kTop, {0, -118}, {760, 110}, TextAnchor::MiddleCenter);
-  Placed(*fit, title->rectTransform(), {kTop, {0, -232}, {600, 100}});
+      ui::Label(root, "Title", "GLOWCOIL", 84, kTop, {0, -190}, {640, 100}, TextAnchor::MiddleCenter);
+  Placed(*fit, title->rectTransform(), {kTop, {0, -325}, {600, 100}});
   title->bold = true;
   title->color = Color::Hex(0x8CFFB0);
   title->outline = true;
@@ -276,14 +290,13 @@ HomeRefs BuildHome(Scene& scene, int order) {
   };
   const Meta left[] = {{"BtnSignIn", "SignIn", "TitleSignIn", &UIHome::OnBtnSignIn},
                        {"BtnTask", "Task", "TitleTasks", &UIHome::OnBtnTask},
-                       {"btnWheel", "Wheel", "TitleWheel", &UIHome::OnBtnWheel},
-                       {"btnGiftPkg", "GiftPkg", "WordGiftPack", &UIHome::OnBtnGiftPkg}};
+                       {"btnWheel", "Wheel", "TitleWheel", &UIHome::OnBtnWheel}};
   const Meta right[] = {{"BtnMarket", "Market", "TitleMarket", &UIHome::OnBtnMarket},
                         {"BtnVideo", "Video", "WordWatchVideo", &UIHome::OnBtnVideo},
                         {"BtnTheme", "Theme", "TitleThemes", &UIHome::OnBtnTheme}};
   auto column = [&](const char* name, const auto& list, Vec2 anchor, float x, float portraitY) {
     const int n = int(std::size(list));
-    RectTransform* col = ui::Rect(root, name, anchor, {x, 10}, {130, 128.f * n});
+    RectTransform* col = ui::Rect(root, name, anchor, {x, -20}, {130, 128.f * n});
     Placed(*fit, col, {kTop, {0, portraitY}, {136.f * n, 128}, {0.5f, 1}});
     std::vector<Button*> made;
     for (int i = 0; i < n; ++i) {
@@ -301,13 +314,11 @@ HomeRefs BuildHome(Scene& scene, int order) {
     }
     return made;
   };
-  auto leftMade = column("LeftColumn", left, kLeft, 90, -300);
-  column("RightColumn", right, kRight, -90, -430);
+  auto leftMade = column("LeftColumn", left, kLeft, 90, -420);
+  column("RightColumn", right, kRight, -90, -560);
   home.tipSignIn = Dot(leftMade[0]->gameObject(), "tipSignIn");
   home.taskRedP = Dot(leftMade[1]->gameObject(), "taskRedP");
   home.btnWheel = leftMade[2]->gameObject();
-  // The pack button shows once the offer has opened.
-  leftMade[3]->gameObject()->SetActive(false);
   BuildModes(root, home, *fit);
 
   BuildTheme(canvas, out.theme);

@@ -24,6 +24,7 @@ struct HomeRefs {
   engine::Canvas* canvas = nullptr;
   engine::SceneObject* uiBG = nullptr;
   engine::SceneObject* uiParticle = nullptr;
+  engine::SceneObject* uiShadow = nullptr;  ///< the match's overlay, hidden on the home screen
   UIHome* home = nullptr;
   UITheme* theme = nullptr;
   GiftPkgLogic* giftPkg = nullptr;

@@ -11,12 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
-#include "match/SnakeData.h"
 #include "meta/ExitGameDlg.h"
 #include "meta/GameOverDlg.h"
 #include "meta/GameReviveDlg.h"
 #include "meta/VictoryDlg.h"
-#include "scene/GameScene.h"
 #include "scene/HudLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
@@ -86,7 +84,7 @@ Text* Body(HudFit& fit, SceneObject* parent, const char* name, float fontSize, V
 }  // namespace
 
 void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
-  DlgMgr.Reset(ui::Stretch(gameObject(), "DlgMgr")->gameObject());
+  layer = ui::Stretch(gameObject(), "DlgMgr")->gameObject();
   auto group = [] { return std::make_shared<std::vector<Text*>>(); };
   HudFit* f = &fit;
 
@@ -121,19 +119,11 @@ void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
 
   res.layVictory =
       Layout<VictoryDlg>(fit, "Victory", "TitleVictory", 120, 120, [](VictoryDlg&, SceneObject*) {});
-
-  GameReviveDlg::Prepare(res.layRevive, this);
-  GameOverDlg::Prepare(res.layGameOver, this);
-  ExitGameDlg::Prepare(res.layGameExit, this);
-  VictoryDlg::Prepare(res.layVictory, this);
 }
 
-void MatchDialogs::ReplayFromGame() {
-  DismissAll();
-  if (scene) scene->Play(SnakeData::Ins().mold);
-}
-
-void MatchDialogs::BackHomeFromGame() {
-  DismissAll();
-  if (scene) scene->Leave();
+void MatchDialogs::Prepare(Activity* screen, ResSnake& res) {
+  GameReviveDlg::Prepare(res.layRevive, screen);
+  GameOverDlg::Prepare(res.layGameOver, screen);
+  ExitGameDlg::Prepare(res.layGameExit, screen);
+  VictoryDlg::Prepare(res.layVictory, screen);
 }

@@ -44,7 +44,6 @@ ShellRefs BuildShell(Scene& scene, int order) {
 
   out.canvas = Canvas::Create(scene, "ShellCanvas", order);
   SceneObject* top = out.canvas->gameObject();
-  out.dlgMgr = ui::Stretch(top, "DlgMgr")->gameObject();
   ui::Stretch(top, "Toasts")->gameObject()->AddComponent<ToastMgr>();
 
   RectTransform* curtain = ui::Stretch(top, "UITransition");

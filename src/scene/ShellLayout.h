@@ -1,7 +1,7 @@
 #pragma once
 // The shell's part of the scene: the shared assets (the toast template and the menu click),
-// the language registry, and the top canvas with the screen's dialog layer, the toast
-// layer over it and the fade curtain over everything.
+// the language registry, and the top canvas with the toast layer and, over everything, the
+// fade curtain.
 
 namespace engine {
 class Canvas;
@@ -16,8 +16,7 @@ class UITransition;
 struct ShellRefs {
   ResAssets* assets = nullptr;
   ResLang* lang = nullptr;
-  engine::Canvas* canvas = nullptr;       ///< the top canvas
-  engine::SceneObject* dlgMgr = nullptr;  ///< the dialog layer (the screen's DlgMgr)
+  engine::Canvas* canvas = nullptr;  ///< the top canvas
   UITransition* transition = nullptr;
 };
 

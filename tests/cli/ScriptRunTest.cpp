@@ -24,7 +24,10 @@ TEST(ScriptRun, FailuresExitNonZeroWithTheLineAndTheCommand) {
   };
   const Case cases[] = {
       // Passes: the options that go with a script are taken.
-      {"# fine\nexpect-visible BtnBack\nwait 0.5\nexpect-hidden ExitAsk\n", {"--video", "reward"}, 0, ""},
+      {"# fine\nexpect-visible BtnBack\nwait 0.5\nexpect-hidden ExitAsk\n",
+       {"--video", "reward", "--mode", "endless"},
+       0,
+       ""},
       {"expect-visible BtnBack\n", {"--clock", "2024-03-01T09:30:00Z", "--mode", "battle"}, 0, ""},
       {"wait 0.2\n\nexpect-store PlayNum >=3\n",
        {},
@@ -34,10 +37,19 @@ TEST(ScriptRun, FailuresExitNonZeroWithTheLineAndTheCommand) {
        {},
        1,
        "flow.gcs:3: tap BtnBakc: no object is named BtnBakc"},
-      {"tap BtnBack\nexpect-hidden ExitAsk\n", {}, 1, "flow.gcs:2: expect-hidden ExitAsk: visible"},
-      {"tap BtnStay\n", {}, 1, "flow.gcs:1: tap BtnStay: not visible: ExitAsk above it is inactive"},
-      // Leaving ends the program; a command that needs the game after that fails.
-      {"tap BtnBack\ntap BtnLeave\nwait 1\n", {}, 1, "flow.gcs:3: wait 1: the game has quit"},
+      {"tap BtnBack\nexpect-hidden ExitAsk\n",
+       {"--mode", "endless"},
+       1,
+       "flow.gcs:2: expect-hidden ExitAsk: visible"},
+      {"tap BtnStay\n",
+       {"--mode", "endless"},
+       1,
+       "flow.gcs:1: tap BtnStay: not visible: ExitAsk above it is inactive"},
+      // The back key on the home screen ends the program, which a script does not expect.
+      {"expect-visible UIHome\nkey back\nwait 1\n",
+       {},
+       1,
+       "flow.gcs:2: key back: the game quit during the command"},
       // Read before the game starts: nothing runs.
       {"wait 1\njump\n", {}, 2, "flow.gcs:2: unknown command \"jump\""},
       {"wait-for Revive\n", {}, 2, "flow.gcs:1: expected wait-for NAME SECONDS: wait-for Revive"},

@@ -66,7 +66,7 @@ TEST(StopSignal, AHeadlessMatchOrItsStartEndsAtOnceWith128PlusTheSignal) {
 TEST(StopSignal, AWindowMatchEndsCleanlyAndItsStoreHoldsWhatWasWritten) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
   TempDir dir;
-  ProgramRun run({"--autopilot", "--data-dir", dir.path()}, dir / "err.txt");
+  ProgramRun run({"--mode", "endless", "--autopilot", "--data-dir", dir.path()}, dir / "err.txt");
   // The autopilot's snake eats a coin within seconds; the game stores it as it happens.
   const std::string store = dir / "store.sqlite";
   int coins = -1;

@@ -12,14 +12,17 @@
 #include "HomeRig.h"
 #include "arena/SnakeConfig.h"
 #include "bridge/BridgeSettings.h"
+#include "engine/assets/Atlas.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
 #include "match/SnakeData.h"
 #include "meta/CharacterHome.h"
 #include "meta/ReadyDlg.h"
+#include "meta/TaskDlg.h"
 #include "meta/UITheme.h"
 #include "player/SnakeSkin.h"
 #include "player/StorageSnake.h"
+#include "scene/art/GameArt.h"
 #include "support/LogCapture.h"
 
 using engine::Log;
@@ -31,6 +34,9 @@ bool Shown(const HomeRig& rig, const char* name) {
   engine::SceneObject* o = rig.app.Find(name);
   return o && o->activeInHierarchy();
 }
+
+/// The home's video button by its path (the revive offer has a BtnVideo too).
+constexpr const char* kHomeVideo = "HomeCanvas/UIHome/RightColumn/BtnVideo";
 
 int Count(const LogCapture& log, const std::string& piece) {
   int n = 0;
@@ -123,7 +129,7 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
       {"BtnBattle", "ZHomeSiteHomeSiteBattle", ""},
       {"BtnCoin", "ZHomeBtnCoinAdd", "VideoCoinDlg.ShowDlg(0)"},
       {"btnNoAd", "ZHomeBtnRemoveAds", "PayBuyItem"},
-      {"BtnVideo", "ZHomeBtnVideoCoins", "AdvertRewardShow"},
+      {kHomeVideo, "ZHomeBtnVideoCoins", "AdvertRewardShow"},
       {"BtnInfo", "ZHomeBtnInfo", "OwnInfoDlg.ShowDlg"},
       {"BtnSet", "ZHomeBtnSetting", "SettingDlg.ShowDlg"},
       {"BtnMarket", "ZHomeBtnMarket", "MarketDlg.ShowDlg"},
@@ -197,7 +203,7 @@ TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAndAClosedOneNothing) {
                       KestrelPlatBridge::SimAnswer::NoFill}) {
     HomeRig rig({1280, 720}, [] { StorageSnake::AddCoin(50); });
     HomeRig::Sim().SetVideoPolicy(answer);
-    ASSERT_TRUE(rig.app.Tap("BtnVideo"));
+    ASSERT_TRUE(rig.app.Tap(kHomeVideo));
     rig.app.Step(3);
     const bool paid = answer == KestrelPlatBridge::SimAnswer::Reward;
     EXPECT_EQ(StorageSnake::GetCoin(), paid ? 150 : 50);

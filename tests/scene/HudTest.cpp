@@ -52,6 +52,8 @@ namespace {
 
 /// Long enough for a dialog's enter or exit animation to end (0.25 s and 0.18 s).
 constexpr double kDialogSettled = 0.3;
+/// The fade out of a match and into the next (SnakeAct::kFadeFromGame), with its pause.
+constexpr double kReplayFaded = 0.6;
 
 class HudTest : public ::testing::Test {
  protected:
@@ -60,7 +62,6 @@ class HudTest : public ::testing::Test {
     Random::InitState(3);
     SnakeData::Ins() = SnakeData();
     GameSceneOptions o;
-    o.quitOnExit = false;
     gs = BuildGameScene(app.scene(), o);
     Atlas::Main().Upload(app.renderer());
     app.Step(2);  // starts the match
@@ -502,7 +503,7 @@ TEST_F(HudTest, DeathOffersTheReviveThenTheGameOverAndAReplay) {
   ASSERT_TRUE(app.Find("GameOver")->activeInHierarchy());
   EXPECT_NE(app.TextOf("Result").find(std::to_string(SnakeData::Ins().score)), std::string::npos);
   ASSERT_TRUE(app.Tap("BtnReplay"));
-  app.StepSeconds(kDialogSettled);
+  app.StepSeconds(kReplayFaded);
   EXPECT_FALSE(app.Find("GameOver")->activeInHierarchy());
   EXPECT_EQ(game->status, GameStatus::Playing);
   ASSERT_NE(game->character, nullptr);
@@ -538,7 +539,7 @@ TEST_F(HudTest, AFingerDragSteersThroughTheFloatingJoystick) {
   EXPECT_NEAR(game->character->speed, normal, 1e-4);
 }
 
-TEST_F(HudTest, TheBackKeyAsksThenLeavesTheMatch) {
+TEST_F(HudTest, TheBackKeyAsksAndClosesTheQuestionAndLeavingGoesHome) {
   app.PressBack();
   app.Step(1);
   EXPECT_TRUE(app.Find("ExitAsk")->activeInHierarchy());
@@ -546,12 +547,20 @@ TEST_F(HudTest, TheBackKeyAsksThenLeavesTheMatch) {
   app.StepSeconds(kDialogSettled);
   EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
   EXPECT_EQ(game->status, GameStatus::Playing);
+  // The back key on the question closes it, and the match goes on.
   app.PressBack();
   app.Step(1);
   app.PressBack();
   app.StepSeconds(kDialogSettled);
+  EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
+  EXPECT_EQ(game->status, GameStatus::Playing);
+  app.PressBack();
+  app.StepSeconds(kDialogSettled);
+  ASSERT_TRUE(app.Tap("BtnLeave"));
+  app.StepSeconds(kReplayFaded);
   EXPECT_EQ(game->status, GameStatus::Waiting);
   EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
+  EXPECT_TRUE(app.Find("UIHome")->activeInHierarchy());
 }
 
 TEST_F(HudTest, TheBackKeyGoesToTheTopDialogFirst) {

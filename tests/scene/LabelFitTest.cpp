@@ -55,7 +55,6 @@ class Game {
     Random::InitState(5);
     SnakeData::Ins() = SnakeData();
     GameSceneOptions o;
-    o.quitOnExit = false;
     gs = BuildGameScene(app.scene(), o);
     Atlas::Main().Upload(app.renderer());
     app.Step(2);
@@ -223,7 +222,7 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       EXPECT_TRUE(g.app.Find("GameOver")->activeInHierarchy()) << at;
       misfits += Misfits(g.app, at + ", game over dialog");
       ASSERT_TRUE(g.app.Tap("BtnReplay"));
-      g.app.StepSeconds(kDialogSettled);
+      g.app.StepSeconds(0.6);  // the replay's fade
       ASSERT_NE(game.character, nullptr) << at;
       // The pre-match props with a price, free uses, a selected prop and a lock showing.
       ShowProps(g);

@@ -23,7 +23,6 @@ TEST(SceneAllocation, DrawingAFrozenMatchAllocatesNothing) {
   engine::Random::InitState(5);
   testing_support::TestApp app;
   GameSceneOptions o;
-  o.quitOnExit = false;
   o.crowded = true;
   GameScene* gs = BuildGameScene(app.scene(), o);
   engine::Atlas::Main().Upload(app.renderer());

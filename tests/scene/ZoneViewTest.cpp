@@ -65,7 +65,6 @@ class ZoneView : public ::testing::Test {
     Random::InitState(3);
     SnakeData::Ins() = SnakeData();
     GameSceneOptions o;
-    o.quitOnExit = false;
     o.mode = PlayMold::Battle;
     gs = BuildGameScene(app.scene(), o);
     Atlas::Main().Upload(app.renderer());

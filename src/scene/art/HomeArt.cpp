@@ -34,6 +34,12 @@ Image Spark() {
   return s.Done();
 }
 
+Image Vignette() {
+  Sketch s(128, 100, 1);
+  s.RoundRect({0, 0, 100, 100}, 0, Paint::Radial({50, 50}, 72, Hex(0x000000, 0), Hex(0x000010, 0.55f)));
+  return s.Done();
+}
+
 Image Badge() {
   Sketch s(128, 100);
   s.Circle({50, 50}, 44, Paint::Linear({50, 6}, {50, 94}, Hex(0x4A5D9A), Hex(0x26305A)));
@@ -53,6 +59,7 @@ void AddHomeArt(engine::Atlas& atlas, engine::EmojiRaster& emoji) {
   atlas.Add(kBackground, Background(), 100);
   atlas.Add(kSpark, Spark(), 100);
   atlas.Add(kBadge, Badge(), 100);
+  atlas.Add(kVignette, Vignette(), 100);
 }
 
 }  // namespace homeArt

@@ -29,6 +29,8 @@ inline constexpr Icon kIcons[] = {
 inline constexpr const char* kBackground = "home/bg";
 /// A soft round spark of the particle layer.
 inline constexpr const char* kSpark = "home/spark";
+/// The match's screen overlay: clear in the middle, darkening towards the edges.
+inline constexpr const char* kVignette = "home/vignette";
 /// A round badge behind the meta icons.
 inline constexpr const char* kBadge = "home/badge";
 
