@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "headless/UiLookup.h"
+#include "match/DesktopSteer.h"
 #include "match/JoystickPilot.h"
 #include "match/SnakeGame.h"
 #include "match/UIJoystick.h"
@@ -280,6 +281,7 @@ bool UiScriptRunner::Steer(const UiCommand& c, std::string* why) {
     *why = "there is no match to steer";
     return false;
   }
+  if (auto* desktop = game->gameObject()->GetComponent<DesktopSteer>()) desktop->ReleaseMouse();
   switch (c.kind) {
     case UiCommand::Kind::Steer: {
       // Heading a points along (sin a, -cos a): 0 down the screen, 90 right, 180 up.

@@ -57,6 +57,9 @@ class DesktopSteer : public engine::Component {
 
   /// The mouse is the pointing device in use.
   bool mouseMode() const { return mouseMode_; }
+  /// Hands the steering to the joystick until the mouse moves again: a scripted steer must
+  /// not be pulled back toward a cursor that merely rests in the window.
+  void ReleaseMouse() { mouseMode_ = false; }
   /// The eight-way direction of the held arrow and WASD keys, zero when none or opposed.
   static engine::Vec2 KeyDirection();
 

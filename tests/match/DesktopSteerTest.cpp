@@ -124,6 +124,18 @@ TEST_F(DesktopSteerTest, AFingerLandingElsewhereEndsMouseMode) {
   EXPECT_TRUE(pilot.speeds.empty());  // a finger does not sprint; the joystick gets it
 }
 
+// A scripted steer releases the mouse: a cursor resting in the window must not pull the
+// snake back toward it (as it did when a sprint carried the head away from the cursor).
+TEST_F(DesktopSteerTest, AReleasedMouseStopsSteeringUntilItMovesAgain) {
+  Pointer(InputEvent::Type::PointerMove, 0, 640, 260);
+  steer->ReleaseMouse();
+  steer->Update();
+  EXPECT_TRUE(steered.empty());
+  Pointer(InputEvent::Type::PointerMove, 0, 640, 250);
+  steer->Update();
+  EXPECT_EQ(steered.size(), 1u);
+}
+
 TEST_F(DesktopSteerTest, ControllerStickSteersAndTriggerSprints) {
   InputEvent e;
   e.type = InputEvent::Type::ControllerAxisMotion;
