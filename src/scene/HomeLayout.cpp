@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UIButton.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,8 @@ constexpr Color kGold = Color::Hex(0xFFD54A);
 constexpr Color kDimPanel{0.05f, 0.07f, 0.16f, 0.72f};
 constexpr int kSegments = 22;
 constexpr float kMeta = 88;  ///< side of a meta button's badge
+/// The badges of a portrait window: a finger's size.
+constexpr float kTall = HudFit::kPortraitMinButton;
 
 /// Slowly rising sparks from a few spots along the bottom of the screen.
 class HomeSparks : public Component {
@@ -62,8 +65,12 @@ RectTransform* Placed(HudFit& fit, RectTransform* rt, HudSpot portrait) {
   return rt;
 }
 
-Text* Caption(SceneObject* parent, const char* term, float width, float y, float size = 17) {
-  Text* t = ui::Label(parent, "Caption", "", size, kCentre, {0, y}, {width, 26}, TextAnchor::MiddleCenter);
+/// A caption of up to two lines under a badge; every caption of the screen joins `group`,
+/// so they all read at one size.
+Text* Caption(SceneObject* parent, const char* term, float width, float y, const Text::FitGroup& group) {
+  Text* t = ui::Label(parent, "Caption", "", 17, kCentre, {0, y}, {width, 42}, TextAnchor::UpperCenter);
+  t->wrap = true;
+  t->JoinFitGroup(group);
   t->SetTermKey(term);
   t->bold = true;
   t->outline = true;
@@ -71,16 +78,16 @@ Text* Caption(SceneObject* parent, const char* term, float width, float y, float
   return t;
 }
 
-/// A round meta button: the badge with its icon and a caption under it.
+/// A round meta button: the badge with its icon and, given a term, a caption under it.
 Button* MetaButton(SceneObject* parent, const std::string& name, const char* icon, const char* term,
-                   std::function<void()> onClick) {
+                   const Text::FitGroup& captions, std::function<void()> onClick) {
   UiImage* badge = ui::Image(parent, name, homeArt::kBadge, kCentre, {0, 0}, {kMeta, kMeta});
   badge->raycastTarget = true;
   auto* b = badge->gameObject()->AddComponent<Button>();
   b->AddListener(std::move(onClick));
   ui::Image(badge->gameObject(), "Icon", homeArt::IconName(icon), kCentre, {0, 4},
             {kMeta * 0.62f, kMeta * 0.62f});
-  Caption(badge->gameObject(), term, kMeta + 40, -kMeta * 0.5f - 6);
+  if (term) Caption(badge->gameObject(), term, kMeta + 60, -kMeta * 0.5f - 28, captions);
   return b;
 }
 
@@ -92,14 +99,14 @@ UiImage* Dot(SceneObject* badge, const char* name) {
   return dot;
 }
 
-void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit) {
+void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit, const Text::FitGroup& captions) {
   RectTransform* box = ui::Rect(root, "Profile", kTopLeft, {24, -20}, {360, 96}, {0, 1});
-  Placed(fit, box, {kTopLeft, {14, -20}, {360, 96}, {0, 1}});
+  Placed(fit, box, {kTopLeft, {10, -20}, {360, 96}, {0, 1}});
   SceneObject* p = box->gameObject();
   ui::Panel(p, "Back", kPanel, {0, 0.5f}, {40, 0}, {320, 76}, kDimPanel, {0, 0.5f});
-  Button* info = MetaButton(p, "BtnInfo", "Info", "TitleProfile", [&home] { home.OnBtnInfo(); });
+  Button* info = MetaButton(p, "BtnInfo", "Info", nullptr, captions, [&home] { home.OnBtnInfo(); });
   RT(info)->Place({0, 0.5f}, {0, 0}, {96, 96}, {0, 0.5f});
-  info->gameObject()->Find("Caption")->SetActive(false);
+  Placed(fit, RT(info), {{0, 0.5f}, {0, 0}, {kTall, kTall}, {0, 0.5f}});
   home.lblNick =
       ui::Label(p, "lblNick", "", 24, {0, 0.5f}, {108, 14}, {240, 32}, TextAnchor::MiddleLeft, {0, 0.5f});
   home.lblNick->bold = true;
@@ -121,33 +128,50 @@ void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit) {
 }
 
 void BuildCoins(SceneObject* root, UIHome& home, HudFit& fit) {
-  RectTransform* box = ui::Rect(root, "Coins", kTop, {0, -30}, {260, 60}, {0.5f, 1});
-  Placed(fit, box, {kTopRight, {-14, -38}, {240, 60}, {1, 1}});
+  RectTransform* box = ui::Rect(root, "Coins", kTop, {0, -30}, {300, 60}, {0.5f, 1});
+  Placed(fit, box, {kTopRight, {-10, -38}, {256, 60}, {1, 1}});
   SceneObject* p = box->gameObject();
-  ui::Panel(p, "Back", kPanel, kCentre, {0, 0}, {260, 56}, kDimPanel);
-  ui::Image(p, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {52, 52}, Color::White(), {0, 0.5f});
+  // The back and the figure follow the box's width, which differs per orientation.
+  RectTransform* back = ui::Panel(p, "Back", kPanel, kCentre, {0, 0}, {300, 56}, kDimPanel)->rectTransform();
+  back->StretchToParent();
+  back->sizeDelta = {0, -4};
+  ui::Image(p, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {46, 46}, Color::White(), {0, 0.5f});
   home.lblCoin = ui::Label(p, "lblCoin", "0", 28, kCentre, {0, 0}, {130, 44}, TextAnchor::MiddleCenter);
+  RectTransform* figure = home.lblCoin->rectTransform();
+  figure->StretchToParent();
+  figure->sizeDelta = {-(56 + 50), -16};
+  figure->SetAnchoredPosition({3, 0});
   home.lblCoin->bold = true;
   home.lblCoin->color = kGold;
-  Button* add =
-      ui::Button(p, "BtnCoin", kButton, "+", {1, 0.5f}, {-6, 0}, {46, 46}, [&home] { home.OnBtnCoin(); });
-  RT(add)->pivot = {1, 0.5f};
+  // A finger's size to tap, a small "+" to see.
+  UIButton* add = ui::HitButton(p, "BtnCoin", {0, 0}, HudFit::kPortraitMinButton, kButton, {42, 42});
+  add->AddListener([&home] { home.OnBtnCoin(); });
+  RectTransform* hit = add->gameObject()->GetComponent<RectTransform>();
+  hit->anchorMin = hit->anchorMax = {1, 0.5f};
+  hit->SetAnchoredPosition({-27, 0});
+  ui::Label(add->gameObject(), "Plus", "+", 30, kCentre, {0, 2}, {40, 40}, TextAnchor::MiddleCenter)->bold =
+      true;
 }
 
-void BuildTopRight(SceneObject* root, UIHome& home, HudFit& fit) {
+void BuildTopRight(SceneObject* root, UIHome& home, HudFit& fit, const Text::FitGroup& captions) {
   // Right to left, so the gift pack, shown only once its offer opens, leaves no gap.
   RectTransform* row = ui::Rect(root, "TopRight", kTopRight, {-24, -20}, {4 * 112, 120}, {1, 1});
-  Placed(fit, row, {kTopRight, {-6, -118}, {4 * 112, 120}, {1, 1}});
+  Placed(fit, row, {kTopRight, {-22, -118}, {4 * 112, 120}, {1, 1}});
   SceneObject* p = row->gameObject();
-  auto place = [](Button* b, int slot) { RT(b)->Place({1, 1}, {-56 - 112.f * slot, -48}, {kMeta, kMeta}); };
-  Button* gift = MetaButton(p, "btnGiftPkg", "GiftPkg", "WordGiftPack", [&home] { home.OnBtnGiftPkg(); });
+  auto place = [&fit](Button* b, int slot) {
+    RT(b)->Place({1, 1}, {-56 - 112.f * slot, -48}, {kMeta, kMeta});
+    Placed(fit, RT(b), {{1, 1}, {-56 - 112.f * slot, -52}, {kTall, kTall}});
+  };
+  Button* gift =
+      MetaButton(p, "btnGiftPkg", "GiftPkg", "WordGiftPack", captions, [&home] { home.OnBtnGiftPkg(); });
   place(gift, 3);
   gift->gameObject()->SetActive(false);
-  Button* noAd = MetaButton(p, "btnNoAd", "Remove", "WordRemoveAds", [&home] { home.OnBtnRemove(); });
+  Button* noAd =
+      MetaButton(p, "btnNoAd", "Remove", "WordRemoveAds", captions, [&home] { home.OnBtnRemove(); });
   place(noAd, 2);
   home.btnNoAd = noAd->gameObject();
-  place(MetaButton(p, "BtnRank", "Rank", "WordRank", [&home] { home.OnBtnRank(); }), 1);
-  place(MetaButton(p, "BtnSet", "Set", "WordSettings", [&home] { home.OnBtnSet(); }), 0);
+  place(MetaButton(p, "BtnRank", "Rank", "WordRank", captions, [&home] { home.OnBtnRank(); }), 1);
+  place(MetaButton(p, "BtnSet", "Set", "WordSettings", captions, [&home] { home.OnBtnSet(); }), 0);
 }
 
 void BuildModes(SceneObject* root, UIHome& home, HudFit& fit) {
@@ -161,14 +185,14 @@ void BuildModes(SceneObject* root, UIHome& home, HudFit& fit) {
   const Mode modes[] = {{"BtnEndless", "Endless", "ModeEndless", kButton, &UIHome::OnBtnEndless},
                         {"BtnTiming", "Timing", "ModeTiming", kButtonBlue, &UIHome::OnBtnTiming},
                         {"BtnBattle", "Battle", "ModeBattle", kButtonOrange, &UIHome::OnBtnBattle}};
-  const Vec2 size{300, 96}, portrait{560, 104};
+  const Vec2 size{340, 96}, portrait{560, 104};
   // The three labels read as a set: all at the size the longest fits at.
   auto labels = std::make_shared<std::vector<Text*>>();
   for (int i = 0; i < 3; ++i) {
     const Mode& m = modes[i];
     UIHome* h = &home;
     auto handler = m.handler;
-    Button* b = ui::Button(root, m.name, m.sprite, "", kBottom, {(i - 1) * 330.f, 34}, size,
+    Button* b = ui::Button(root, m.name, m.sprite, "", kBottom, {(i - 1) * 360.f, 34}, size,
                            [h, handler] { (h->*handler)(); });
     RectTransform* rt = RT(b);
     rt->pivot = {0.5f, 0};
@@ -277,9 +301,10 @@ HomeRefs BuildHome(Scene& scene, int order) {
   title->color = Color::Hex(0x8CFFB0);
   title->outline = true;
   title->effectColor = Color{0.05f, 0.2f, 0.1f, 0.9f};
-  BuildProfile(root, home, *fit);
+  const Text::FitGroup captions = std::make_shared<std::vector<Text*>>();
+  BuildProfile(root, home, *fit, captions);
   BuildCoins(root, home, *fit);
-  BuildTopRight(root, home, *fit);
+  BuildTopRight(root, home, *fit, captions);
 
   // The meta buttons: a column each side in landscape, two rows of icons in portrait.
   struct Meta {
@@ -297,12 +322,12 @@ HomeRefs BuildHome(Scene& scene, int order) {
   auto column = [&](const char* name, const auto& list, Vec2 anchor, float x, float portraitY) {
     const int n = int(std::size(list));
     RectTransform* col = ui::Rect(root, name, anchor, {x, -20}, {130, 128.f * n});
-    Placed(*fit, col, {kTop, {0, portraitY}, {136.f * n, 128}, {0.5f, 1}});
+    Placed(*fit, col, {kTop, {0, portraitY}, {150.f * n, 128}, {0.5f, 1}});
     std::vector<Button*> made;
     for (int i = 0; i < n; ++i) {
       UIHome* h = &home;
       auto handler = list[i].handler;
-      Button* b = MetaButton(col->gameObject(), list[i].name, list[i].icon, list[i].term,
+      Button* b = MetaButton(col->gameObject(), list[i].name, list[i].icon, list[i].term, captions,
                              [h, handler] { (h->*handler)(); });
       made.push_back(b);
     }
@@ -310,7 +335,7 @@ HomeRefs BuildHome(Scene& scene, int order) {
     for (int i = 0; i < n; ++i) {
       const float fromTop = 128.f * float(i) + 52;
       RT(made[size_t(i)])->Place({0.5f, 1}, {0, -fromTop}, {kMeta, kMeta});
-      Placed(*fit, RT(made[size_t(i)]), {{0, 1}, {68 + 136.f * float(i), -52}, {kMeta, kMeta}});
+      Placed(*fit, RT(made[size_t(i)]), {{0, 1}, {75 + 150.f * float(i), -52}, {kTall, kTall}});
     }
     return made;
   };

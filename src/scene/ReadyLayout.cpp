@@ -37,18 +37,6 @@ struct PropLook {
   std::string sprite;
 };
 
-/// A tappable area of `hit` units with a visible button `size` units inside it, so a small
-/// close button is still a finger's size.
-UIButton* HitButton(SceneObject* parent, const char* name, Vec2 pos, float hit, const char* sprite,
-                    Vec2 size) {
-  UiImage* area = ui::Image(parent, name, "", kCentre, pos, {hit, hit}, Color{0, 0, 0, 0});
-  area->raycastTarget = true;
-  auto* b = area->gameObject()->AddComponent<UIButton>();
-  UiImage* face = ui::Panel(area->gameObject(), "Face", sprite, kCentre, {0, 0}, size);
-  b->items.push_back(face);
-  return b;
-}
-
 /// The label-with-icon component on `bg`'s object.
 UIAtlas* LabelWithIcon(UiImage* bg, Text* label, UiImage* icon) {
   auto* atlas = bg->gameObject()->AddComponent<UIAtlas>();
@@ -140,8 +128,8 @@ SceneObject* Build(SceneObject* parent) {
   title->SetTermKey("TitleProps");
   title->bold = true;
 
-  UIButton* close = HitButton(content, "BtnClose", {kContent.x / 2 - 54, kContent.y / 2 - 52}, kCloseHit,
-                              kButtonOrange, {64, 64});
+  UIButton* close = ui::HitButton(content, "BtnClose", {kContent.x / 2 - 54, kContent.y / 2 - 52}, kCloseHit,
+                                  kButtonOrange, {64, 64});
   Text* cross = ui::Label(close->gameObject()->Find("Face"), "Label", "\xE2\x9C\x95", 34, kCentre, {0, 3},
                           {56, 56}, TextAnchor::MiddleCenter);
   cross->bold = true;

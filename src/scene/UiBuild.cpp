@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/UIButton.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -80,6 +81,16 @@ engine::Button* Button(engine::SceneObject* parent, const std::string& name, con
   rt->StretchToParent();
   rt->sizeDelta = {-size.y * 0.4f, -size.y * 0.2f};
   t->bold = true;
+  return b;
+}
+
+UIButton* HitButton(engine::SceneObject* parent, const char* name, Vec2 pos, float hit, const char* sprite,
+                    Vec2 size) {
+  engine::UiImage* area = Image(parent, name, "", {0.5f, 0.5f}, pos, {hit, hit}, engine::Color{0, 0, 0, 0});
+  area->raycastTarget = true;
+  auto* b = area->gameObject()->AddComponent<UIButton>();
+  engine::UiImage* face = Panel(area->gameObject(), "Face", sprite, {0.5f, 0.5f}, {0, 0}, size);
+  b->items.push_back(face);
   return b;
 }
 

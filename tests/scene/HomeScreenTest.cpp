@@ -10,9 +10,11 @@
 #include <string>
 
 #include "HomeRig.h"
+#include "app/Toast.h"
 #include "arena/SnakeConfig.h"
 #include "bridge/BridgeSettings.h"
 #include "engine/assets/Atlas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
 #include "match/SnakeData.h"
@@ -198,7 +200,7 @@ TEST(HomeScreen, TheRankButtonUploadsTheStoredBestBeforeOpeningTheBoard) {
   EXPECT_EQ(std::get<int>(upload.args.at(1)), 4321);
 }
 
-TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAndAClosedOneNothing) {
+TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAClosedOneNothingAndNoVideoSaysSo) {
   for (auto answer : {KestrelPlatBridge::SimAnswer::Reward, KestrelPlatBridge::SimAnswer::Close,
                       KestrelPlatBridge::SimAnswer::NoFill}) {
     HomeRig rig({1280, 720}, [] { StorageSnake::AddCoin(50); });
@@ -208,6 +210,14 @@ TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAndAClosedOneNothing) {
     const bool paid = answer == KestrelPlatBridge::SimAnswer::Reward;
     EXPECT_EQ(StorageSnake::GetCoin(), paid ? 150 : 50);
     EXPECT_EQ(rig.app.TextOf("lblCoin"), paid ? "150" : "50");
+    // The bridge's not-ready toast shows on the scene's toast layer.
+    UIToast* toast = ToastUtil::current.get();
+    const bool noFill = answer == KestrelPlatBridge::SimAnswer::NoFill;
+    ASSERT_EQ(toast != nullptr, noFill);
+    if (noFill) {
+      EXPECT_NE(toast->label->text().find("Ads is not ready"), std::string::npos);
+      EXPECT_TRUE(toast->gameObject()->activeInHierarchy());
+    }
   }
 }
 

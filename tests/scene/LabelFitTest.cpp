@@ -34,6 +34,10 @@
 #include "match/SnakeGame.h"
 #include "match/TipToast.h"
 #include "meta/ReadyDlg.h"
+#include "meta/SnakeAct.h"
+#include "meta/UIHome.h"
+#include "player/OwnInfo.h"
+#include "player/StorageSnake.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayout.h"
 #include "scene/ReadyStage.h"
@@ -50,11 +54,12 @@ constexpr double kDialogSettled = 0.3;
 /// A game scene on a headless window of a given size.
 class Game {
  public:
-  explicit Game(Vec2i size) : app(size) {
+  explicit Game(Vec2i size, bool home = false) : app(size) {
     Prefs::Install(std::make_unique<MemoryStore>());
     Random::InitState(5);
     SnakeData::Ins() = SnakeData();
     GameSceneOptions o;
+    o.home = home;
     gs = BuildGameScene(app.scene(), o);
     Atlas::Main().Upload(app.renderer());
     app.Step(2);
@@ -68,10 +73,10 @@ class Game {
   GameScene* gs = nullptr;
 };
 
-/// Every active label of both canvases with a text.
+/// Every active label of the HUD, the dialogs and the home screen with a text.
 std::vector<Text*> ShownLabels(testing_support::TestApp& app) {
   std::vector<Text*> out;
-  for (const char* name : {"Canvas", "Dialogs"}) {
+  for (const char* name : {"Canvas", "Dialogs", "HomeCanvas"}) {
     Canvas* c = app.Find(name)->GetComponent<Canvas>();
     WalkUi(*c, [&](const UiNode& n) {
       if (auto* t = n.obj->GetComponent<Text>(); t && t->enabled() && !t->text().empty() && n.alpha > 0)
@@ -81,8 +86,10 @@ std::vector<Text*> ShownLabels(testing_support::TestApp& app) {
   return out;
 }
 
-/// The nearest ancestor with a picture: the panel or button the label is written on.
+/// The nearest ancestor with a picture: the panel or button the label is written on. A
+/// home button's caption stands under its badge, on the screen itself.
 SceneObject* Backing(SceneObject* o) {
+  if (o->name() == "Caption") return nullptr;
   for (SceneObject* p = o->parent(); p; p = p->parent())
     if (auto* img = p->GetComponent<UiImage>(); img && img->enabled() && !p->GetComponent<Canvas>()) return p;
   return nullptr;
@@ -236,6 +243,25 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
   Localization::Reset();
 }
 
+TEST(LabelFit, TheHomeScreenFitsItsTextsInEveryLanguage) {
+  for (const Window& w : kWindows) {
+    Game g(w.size, true);
+    // The widest figures the panel shows.
+    StorageSnake::AddCoin(2'000'000'000);
+    StorageSnake::SetNick("Abcdefghijklmnopqrstuvwx");
+    OwnInfo::Ins().Load();
+    g.gs->act->home->Show(true);
+    std::string misfits;
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      g.app.Step(1);
+      misfits += Misfits(g.app, std::string(w.name) + ", " + lang + ", home");
+    }
+    EXPECT_EQ(misfits, "");
+  }
+  Localization::Reset();
+}
+
 /// The smallest side of every button shown, in window pixels, and the smallest size any
 /// shown label is drawn at.
 struct Sizes {
@@ -244,7 +270,7 @@ struct Sizes {
 };
 void Measure(testing_support::TestApp& app, Sizes& s) {
   app.Render();
-  for (const char* name : {"Canvas", "Dialogs"})
+  for (const char* name : {"Canvas", "Dialogs", "HomeCanvas"})
     WalkUi(*app.Find(name)->GetComponent<Canvas>(), [&](const UiNode& n) {
       if (n.obj->GetComponent<engine::Button>()) {
         const Rect r = n.obj->GetComponent<RectTransform>()->ScreenRect();
@@ -264,9 +290,13 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
   } phones[] = {{{1080, 2340}, 163}, {{720, 1280}, 163.f * 720 / 1080}};
   for (const Phone& p : phones) {
     SCOPED_TRACE(std::to_string(p.size.x) + "x" + std::to_string(p.size.y));
+    Sizes s;
+    {
+      Game home(p.size, true);
+      Measure(home.app, s);
+    }
     Game g(p.size);
     SnakeGame& game = *g.gs->game;
-    Sizes s;
     Measure(g.app, s);
     game.OnBtnBack();
     g.app.StepSeconds(kDialogSettled);
