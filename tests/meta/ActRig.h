@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/OwnInfo.h"
+#include "player/SoundMgr.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
 
@@ -45,14 +47,18 @@ inline void EndActRig(SnakeAct* act) {
 
 class ActRig {
  public:
-  explicit ActRig(std::vector<GiftCfgItem> packs = {}) {
+  /// `before` runs on the fresh store before anything is built.
+  explicit ActRig(std::vector<GiftCfgItem> packs = {}, const std::function<void()>& before = nullptr) {
     using namespace engine;
     Prefs::Install(std::make_unique<MemoryStore>());
     Paths::SetDataDir(dir.path());
+    if (before) before();
     Localization::Init();
     OwnInfo::Ins().Load();
     Sim().Reset();
-    GameParts parts = StartGame(app.scene());
+    GameStartupSteps steps;
+    steps.services = [&s = app.scene()] { s.CreateObject("SoundMgr")->AddComponent<SoundMgr>(); };
+    GameParts parts = StartGame(app.scene(), steps);
 
     Scene& s = app.scene();
     s.CreateObject("ResAssets")->AddComponent<ResAssets>()->layToast =
