@@ -35,36 +35,41 @@ const std::map<std::string, std::string>& ChargeData::Prices() { return Data().p
 const std::map<std::string, int>& ChargeData::Rewards() { return Data().rewards; }
 
 bool ChargeData::Load(const std::string& asset) {
+  Stored() = Table{};
+  Stored().loaded = true;  // a damaged asset is reported once, not on every question
+  auto parsed = engine::JsonAsset::Load(asset);
+  return parsed && Read(*parsed);
+}
+
+bool ChargeData::Read(const engine::JsonAsset& asset) {
   using P = engine::JsonAsset::Pointer;
   Table& out = Stored();
   out = Table{};
-  out.loaded = true;  // a damaged asset is reported once, not on every question
-  auto a = engine::JsonAsset::Load(asset);
-  if (!a) return false;
+  out.loaded = true;
   Table t;
   t.loaded = true;
   try {
-    if (!a->doc.is_object()) throw a->Bad(P(), "needs an object with \"packs\" and \"removeAd\"");
-    const std::string currency = a->String(P("/currencyCode"), "US$", kMaxText);
+    if (!asset.doc.is_object()) throw asset.Bad(P(), "needs an object with \"packs\" and \"removeAd\"");
+    const std::string currency = asset.String(P("/currencyCode"), "US$", kMaxText);
     const P list("/packs");
-    const nlohmann::json* packs = a->Find(list);
-    if (!packs || !packs->is_array()) throw a->Bad(list, "needs a list of packs");
+    const nlohmann::json* packs = asset.Find(list);
+    if (!packs || !packs->is_array()) throw asset.Bad(list, "needs a list of packs");
     if (packs->size() > kMaxPacks)
-      throw a->Bad(list, "holds more than " + std::to_string(kMaxPacks) + " packs");
+      throw asset.Bad(list, "holds more than " + std::to_string(kMaxPacks) + " packs");
     for (size_t i = 0; i < packs->size(); ++i) {
       const P at = list / i;
-      const std::string sku = a->String(at / "sku", "", kMaxText);
-      if (sku.empty()) throw a->Bad(at / "sku", "needs a SKU");
-      if (t.rewards.count(sku)) throw a->Bad(at / "sku", "repeats the SKU " + sku);
+      const std::string sku = asset.String(at / "sku", "", kMaxText);
+      if (sku.empty()) throw asset.Bad(at / "sku", "needs a SKU");
+      if (t.rewards.count(sku)) throw asset.Bad(at / "sku", "repeats the SKU " + sku);
       t.skuCharge.push_back(sku);
-      t.prices[sku] = a->String(at / "price", "", kMaxText);
-      t.rewards[sku] = a->Int(at / "coins", 0, 1, kMaxCoins);
+      t.prices[sku] = asset.String(at / "price", "", kMaxText);
+      t.rewards[sku] = asset.Int(at / "coins", 0, 1, kMaxCoins);
     }
     const P noAd("/removeAd");
-    t.skuRemoveAd = a->String(noAd / "sku", "", kMaxText);
-    if (t.skuRemoveAd.empty()) throw a->Bad(noAd, "needs the SKU of the removal of adverts");
-    if (t.rewards.count(t.skuRemoveAd)) throw a->Bad(noAd / "sku", "is also a coin pack");
-    t.prices[t.skuRemoveAd] = a->String(noAd / "price", "", kMaxText);
+    t.skuRemoveAd = asset.String(noAd / "sku", "", kMaxText);
+    if (t.skuRemoveAd.empty()) throw asset.Bad(noAd, "needs the SKU of the removal of adverts");
+    if (t.rewards.count(t.skuRemoveAd)) throw asset.Bad(noAd / "sku", "is also a coin pack");
+    t.prices[t.skuRemoveAd] = asset.String(noAd / "price", "", kMaxText);
     CurrencyCode = currency;
   } catch (const engine::AssetError& e) {
     engine::Log::Error(e.what());

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class JsonAsset;
+}
+
 class ChargeData {
  public:
   /// The asset the table is read from.
@@ -30,4 +34,6 @@ class ChargeData {
   /// Reads the table from `asset` (the default on first use). A damaged asset is logged with
   /// its line and field and leaves the table empty, so nothing can be bought or credited.
   static bool Load(const std::string& asset = kAsset);
+  /// Reads a parsed asset, as Load does.
+  static bool Read(const engine::JsonAsset& asset);
 };

@@ -7,6 +7,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class JsonAsset;
+}
+
 /// One pack of the sequence.
 struct GiftCfgItem {
   int id = 0;
@@ -41,4 +45,6 @@ class GiftConfig {
   /// Reads the asset `name`; a damaged asset is logged with its line and field and leaves
   /// `items` empty (no pack is offered or credited).
   bool Load(const std::string& name = kAsset);
+  /// Reads a parsed asset, as Load does.
+  bool Read(const engine::JsonAsset& asset);
 };
