@@ -15,8 +15,11 @@ class GameReviveDlg : public CachedDialog<GameReviveDlg> {
   void OnReviveSkip();
   /// Revive accepted: the match driver revives the player, the offer closes.
   void OnReviveOk();
-  /// The back key is taken and changes nothing: the offer waits for a choice.
-  bool OnBackPressed() override { return true; }
+  /// The back key skips the revive, as the skip button does.
+  bool OnBackPressed() override {
+    OnReviveSkip();
+    return true;
+  }
 
  private:
   bool isLogConfirm = false;

@@ -567,14 +567,12 @@ TEST_F(HudTest, TheBackKeyGoesToTheTopDialogFirst) {
   game->character->BeDefeated();
   app.StepSeconds(1.25 + kDialogSettled);
   ASSERT_TRUE(app.Find("Revive")->activeInHierarchy());
-  // The revive offer takes the key and waits for a choice; nothing opens over it.
+  // The revive offer takes the key and skips, as its skip button does; the exit question
+  // below it never opens.
   app.PressBack();
-  app.StepSeconds(kDialogSettled);
-  EXPECT_TRUE(app.Find("Revive")->activeInHierarchy());
-  EXPECT_EQ(game->status, GameStatus::Reviving);
-  EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
-  ASSERT_TRUE(app.Tap("BtnSkip"));
   app.StepSeconds(1.5);
+  EXPECT_FALSE(app.Find("Revive")->activeInHierarchy());
+  EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
   ASSERT_TRUE(app.Find("GameOver")->activeInHierarchy());
   // The game over leaves the match.
   app.PressBack();
