@@ -57,6 +57,8 @@ const engine::AudioClip* Clip(const engine::AudioClip* ResSnake::*clip) {
 
 }  // namespace
 
+void UIHome::OnDestroy() { ReadyDlg::home = {}; }
+
 const std::string& UIHome::RankKey() { return KestrelPlatBridge::BridgeSettings::Get().rankKey; }
 
 void UIHome::OnCreate(SnakeAct* activity) {

@@ -52,6 +52,9 @@ class UIHome : public engine::Component {
   /// Once, from the game activity: the arena floor of the settings, the panel shown, the
   /// sign-in dialog opened by itself when today's reward waits, the wheel button.
   void OnCreate(SnakeAct* ctx);
+  /// Takes back what OnCreate lent the pre-match dialog (there is one home a run), so no
+  /// hook outlives this panel.
+  void OnDestroy() override;
   /// Shows the panel (`fromSkin`: back from the theme screen, which skips the gift pack
   /// check): nickname, figures, hall music, the remove-ads button, the task dot.
   void Show(bool fromSkin);
