@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "SceneStart.h"
 #include "app/MonoPools.h"
 #include "arena/SnakeFood.h"
 #include "arena/SnakeMap.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,24 +58,13 @@ constexpr double kReplayFaded = 0.6;
 class HudTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Prefs::Install(std::make_unique<MemoryStore>());
-    Random::InitState(3);
-    SnakeData::Ins() = SnakeData();
-    GameSceneOptions o;
-    gs = BuildGameScene(app.scene(), o);
-    Atlas::Main().Upload(app.renderer());
+    gs = scene_test::Start(app, GameSceneOptions{}, 3);
     app.Step(2);  // starts the match
     game = gs->game;
     hud = gs->hud;
     ASSERT_NE(game->character, nullptr);
   }
-  void TearDown() override {
-    SnakeGame::IsGiftShow = false;
-    // The map outlives the scene: hand its views back while they still exist.
-    if (game->status != GameStatus::Waiting) game->GameExit();
-    SnakeMap::Ins().EntityReset();
-    Tweens::KillAll();
-  }
+  void TearDown() override { scene_test::End(*game); }
   /// Freezes the arena (as the gift dialog does) while the HUD, its tweens and clocks run
   /// on: long HUD tests must not depend on the player's snake surviving the crowd.
   void FreezeArena() { SnakeGame::IsGiftShow = true; }

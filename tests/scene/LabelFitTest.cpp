@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "SceneStart.h"
 #include "arena/SnakeMap.h"
 #include "arena/SnakeObj.h"
 #include "engine/assets/Atlas.h"
@@ -22,7 +23,6 @@
 #include "engine/device/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,20 +55,12 @@ constexpr double kDialogSettled = 0.3;
 class Game {
  public:
   explicit Game(Vec2i size, bool home = false) : app(size) {
-    Prefs::Install(std::make_unique<MemoryStore>());
-    Random::InitState(5);
-    SnakeData::Ins() = SnakeData();
     GameSceneOptions o;
     o.home = home;
-    gs = BuildGameScene(app.scene(), o);
-    Atlas::Main().Upload(app.renderer());
+    gs = scene_test::Start(app, o, 5);
     app.Step(2);
   }
-  ~Game() {
-    if (gs->game->status != GameStatus::Waiting) gs->game->GameExit();
-    SnakeMap::Ins().EntityReset();
-    Tweens::KillAll();
-  }
+  ~Game() { scene_test::End(*gs->game); }
   testing_support::TestApp app;
   GameScene* gs = nullptr;
 };

@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "SceneStart.h"
 #include "arena/SnakeMap.h"
 #include "engine/assets/Atlas.h"
 #include "engine/core/Random.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
@@ -19,13 +19,10 @@
 namespace {
 
 TEST(SceneAllocation, DrawingAFrozenMatchAllocatesNothing) {
-  engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
-  engine::Random::InitState(5);
   testing_support::TestApp app;
   GameSceneOptions o;
   o.crowded = true;
-  GameScene* gs = BuildGameScene(app.scene(), o);
-  engine::Atlas::Main().Upload(app.renderer());
+  GameScene* gs = scene_test::Start(app, o, 5);
   app.StepSeconds(3);
   // The arena frozen (as under the gift dialog): the views, the HUD, the camera and the
   // render still run every frame.
@@ -36,9 +33,7 @@ TEST(SceneAllocation, DrawingAFrozenMatchAllocatesNothing) {
   const long frozen = counting_new::Count() - before;
   SnakeGame::IsGiftShow = false;
   EXPECT_EQ(frozen, 0);
-  gs->game->GameExit();
-  SnakeMap::Ins().EntityReset();
-  engine::Tweens::KillAll();
+  scene_test::End(*gs->game);
 }
 
 }  // namespace

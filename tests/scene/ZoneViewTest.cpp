@@ -8,12 +8,12 @@
 #include <cmath>
 #include <memory>
 
+#include "SceneStart.h"
 #include "arena/SnakeMap.h"
 #include "engine/assets/Atlas.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/tween/Tweens.h"
 #include "match/BattleMask.h"
 #include "match/RenderMap.h"
@@ -61,25 +61,16 @@ float AlphaAt(const SceneObject* layer, Vec2 p) {
 class ZoneView : public ::testing::Test {
  protected:
   void SetUp() override {
-    Prefs::Install(std::make_unique<MemoryStore>());
-    Random::InitState(3);
-    SnakeData::Ins() = SnakeData();
     GameSceneOptions o;
     o.mode = PlayMold::Battle;
-    gs = BuildGameScene(app.scene(), o);
-    Atlas::Main().Upload(app.renderer());
+    gs = scene_test::Start(app, o, 3);
     app.Step(2);
     game = gs->game;
     ASSERT_NE(game->bMask, nullptr);
     // The arena stands still; the zone, its tween and the fixed steps run on.
     SnakeGame::IsGiftShow = true;
   }
-  void TearDown() override {
-    SnakeGame::IsGiftShow = false;
-    if (game->status != GameStatus::Waiting) game->GameExit();
-    SnakeMap::Ins().EntityReset();
-    Tweens::KillAll();
-  }
+  void TearDown() override { scene_test::End(*game); }
   /// Runs the next shrink stage to its end.
   void Shrink(int trigger, int seconds) {
     game->timeLast = float(trigger) + 0.5f;
