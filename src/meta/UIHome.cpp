@@ -73,7 +73,11 @@ void UIHome::OnCreate(SnakeAct* activity) {
   Show(false);
   SetShown(tipSignIn, false);
   if (SignInDlg::CanReward() && GameApp::Instance()) {
-    GameApp::Instance()->PostDelayed(kPopDelay, [] {
+    // Only over the home screen: a run started straight into a match (--mode) is not
+    // interrupted by it.
+    GameApp::Instance()->PostDelayed(kPopDelay, [self = engine::Handle<UIHome>(this)] {
+      const UIHome* home = self.get();
+      if (!home || !home->gameObject()->activeInHierarchy()) return;
       try {
         SignInDlg::isAutoJump = true;
         SignInDlg::ShowDlg();

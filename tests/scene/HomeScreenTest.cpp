@@ -10,6 +10,7 @@
 #include <string>
 
 #include "HomeRig.h"
+#include "SceneStart.h"
 #include "app/Toast.h"
 #include "arena/SnakeConfig.h"
 #include "bridge/BridgeSettings.h"
@@ -117,6 +118,18 @@ TEST(HomeScreen, ShowsTheStoredFiguresAndOnlyTheButtonsThatStillApply) {
     EXPECT_EQ(Count(log, "SignInDlg.ShowDlg"), c.signInPops ? 1 : 0);
     EXPECT_EQ(SignInDlg::isAutoJump, c.signInPops);
   }
+}
+
+// A run started straight into a match (--mode) keeps the home hidden: the sign-in dialog
+// that would open by itself over the home screen must not open over the match.
+TEST(HomeScreen, TheSignInOpensByItselfOnlyOverTheHomeScreen) {
+  LogCapture log;
+  testing_support::TestApp app;
+  GameScene* gs = scene_test::Start(app, GameSceneOptions{}, 3);
+  ASSERT_TRUE(SignInDlg::CanReward());
+  app.StepSeconds(0.6);
+  EXPECT_EQ(Count(log, "SignInDlg.ShowDlg"), 0);
+  scene_test::End(*gs->game);
 }
 
 TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
