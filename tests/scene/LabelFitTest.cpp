@@ -107,6 +107,14 @@ bool ShowsNames(SceneObject* o) {
   return false;
 }
 
+/// Score pop-ups start at the player's head, wherever the camera has it, and fly off as they
+/// fade: they are held to their own box, not to the screen.
+bool FliesOverTheArena(SceneObject* o) {
+  for (SceneObject* a = o; a; a = a->parent())
+    if (a->name() == "FlyScore") return true;
+  return false;
+}
+
 /// Renders the frame and reports every label that spills over its box, sits outside its
 /// panel or button, or had to be cut short.
 std::string Misfits(testing_support::TestApp& app, const std::string& what) {
@@ -125,7 +133,8 @@ std::string Misfits(testing_support::TestApp& app, const std::string& what) {
     SceneObject* back = Backing(o);
     const Rect frame = back ? back->GetComponent<RectTransform>()->ScreenRect()
                             : Rect{0, 0, float(Screen::width), float(Screen::height)};
-    if (!Inside(box, frame)) out << where << " leaves " << (back ? back->name() : "the screen") << "\n";
+    if (!Inside(box, frame) && (back || !FliesOverTheArena(o)))
+      out << where << " leaves " << (back ? back->name() : "the screen") << "\n";
   }
   return out.str();
 }
