@@ -110,8 +110,9 @@ class SnakeGame : public engine::Component, public JoystickPilot {
   float timeLast = 360;           ///< seconds left on the match clock
   int timeLastSec = 360;          ///< whole seconds left, as last shown
   bool isBattle() const { return isBattle_; }
-  /// The Timing or Battle clock has reached 0: from then on the player's snake cannot die.
-  bool ClockRanOut() const { return (isTiming || isBattle_) && timeLastSec <= 0; }
+  /// The Timing or Battle clock has reached 0, or the battle is won: from then on the
+  /// player's snake cannot die.
+  bool MatchDecided() const { return battleWon_ || ((isTiming || isBattle_) && timeLastSec <= 0); }
   /// SnakeEntity::NextId when this match started (the base of the arena state hash).
   int matchIdBase = 0;
 
@@ -255,6 +256,7 @@ class SnakeGame : public engine::Component, public JoystickPilot {
   static inline SnakeGame* ins_ = nullptr;
   static inline bool isShrinking_ = false;
   bool isBattle_ = false;
+  bool battleWon_ = false;  ///< the player is the last snake of this battle
   const char* shrinkTipTerm_ = nullptr;
   int shrinkTipValue_ = 0;
   int pendingRebirths_ = 0;

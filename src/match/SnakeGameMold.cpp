@@ -29,6 +29,7 @@ constexpr float kArenaDiameter = 110;
 void SnakeGame::MoldOnGameStart() {
   isTiming = Data().mold == PlayMold::Timing;
   isBattle_ = Data().mold == PlayMold::Battle;
+  battleWon_ = false;
   killNum = 0;
   if (isBattle_) {
     SnakeObj::OriginalSubScore = 30;
@@ -78,6 +79,7 @@ void SnakeGame::MoldUpdate() {
   if (isBattle_ && status == GameStatus::Playing) {
     if (snakes.size() == 1 && timeLastSec <= kVictoryFromSecond && character) {
       status = GameStatus::GameOver;
+      battleWon_ = true;  // the banner's 2 s are the winner's: no wall or toxin ends them
       if (hud) hud->PlaySound(MatchSound::ShrinkVictory);
       MatchUi::Ins().ShowVictory();
       int64_t matchId = PlayTimeId;

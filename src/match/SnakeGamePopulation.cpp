@@ -187,7 +187,7 @@ void SnakeGame::AIUpdate() {
     }
   }
   for (SnakeObj* snake : diesTmp) {
-    if (snake->isCharacter && ClockRanOut()) {
+    if (snake->isCharacter && MatchDecided()) {
       snake->isDie = false;
     } else if (snake->isCharacter && Data().propDun) {
       Data().propDun = false;

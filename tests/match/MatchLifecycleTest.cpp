@@ -5,6 +5,7 @@
 
 #include "MatchTestSupport.h"
 #include "arena/SnakeItems.h"
+#include "arena/SnakeMap.h"
 #include "arena/SnakeObj.h"
 #include "match/SnakeCamera.h"
 #include "meta/GameOverDlg.h"
@@ -241,6 +242,33 @@ TEST_F(Lifecycle, LeavingDuringTheVictoryBannerEndsNothingLater) {
   rig.Run(3.0);
   EXPECT_EQ(game().status, GameStatus::Playing);
   EXPECT_FALSE(GameOverDlg::Showing());
+}
+
+// The winner's snake lives through the victory banner: neither the wall nor the toxin ends
+// it in the 2 s before the game over, which then counts the win.
+TEST_F(Lifecycle, TheBattleWinnerCannotDieDuringTheVictoryBanner) {
+  Start(PlayMold::Battle);
+  KillAllAI();
+  SetClock(359.5f);
+  SteeredFrame();
+  ASSERT_EQ(game().status, GameStatus::GameOver);
+  ASSERT_TRUE(VictoryDlg::Showing());
+  SnakeObj* me = game().character;
+  ASSERT_NE(me, nullptr);
+  for (int f = 0; f < 3 && game().character == me; ++f) {
+    me->head->position = {SnakeMap::MapRight + 1, 0, 0};
+    rig.Frame();
+  }
+  ASSERT_EQ(game().character, me) << "beyond the wall";
+  me->timeToxin = 11;
+  me->isDie = true;
+  rig.Frame();
+  ASSERT_EQ(game().character, me) << "long in the toxin";
+  EXPECT_FALSE(me->isDie);
+  EXPECT_EQ(game().counters.deaths, 0);
+  rig.Run(2.6);
+  ASSERT_TRUE(GameOverDlg::Showing());
+  EXPECT_TRUE(GameOverDlg::Current()->isNum1);
 }
 
 TEST_F(Lifecycle, GiftDialogFreezesTheArenaButNotTheClock) {
