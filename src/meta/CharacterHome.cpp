@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiImage.h"
@@ -83,8 +84,9 @@ void CharacterHome::ChangeDir() {
   SceneObject* self = gameObject();
   if (!head || self->childCount() == 0) return;
   const bool tailRight = self->GetChild(0)->transform().localPosition.x > 0;
-  const int x = tailRight ? rng_.Range(-520, -100) : rng_.Range(100, 520);
-  const int y = rng_.Range(-250, 250);
+  const Vec2 roam = engine::Screen::width < engine::Screen::height ? kRoamPortrait : kRoamLandscape;
+  const int x = tailRight ? rng_.Range(-int(roam.x), -100) : rng_.Range(100, int(roam.x));
+  const int y = rng_.Range(-int(roam.y), int(roam.y));
   targetP = {float(x), float(y), 0};
   if (leader) leader->transform().localPosition = targetP;
   const Vec3 h = head->localPosition;

@@ -22,6 +22,10 @@ class CharacterHome : public engine::Component {
  public:
   /// Layout units per movement unit.
   static constexpr float kUnitsPerWorld = 100;
+  /// How far from the centre the snake picks its targets, in layout units: the box that
+  /// suits a screen held sideways, and a narrower, taller one that keeps it in view on a
+  /// screen held upright.
+  static constexpr engine::Vec2 kRoamLandscape{520, 250}, kRoamPortrait{220, 420};
 
   /// The segments, head first.
   std::vector<engine::Handle<engine::SceneObject>> bodies;

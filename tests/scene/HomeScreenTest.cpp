@@ -15,6 +15,8 @@
 #include "arena/SnakeConfig.h"
 #include "bridge/BridgeSettings.h"
 #include "engine/assets/Atlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
@@ -282,6 +284,33 @@ TEST(HomeSnake, WearsTheStoredLookAndLeavesTheLayoutsWithoutOne) {
           dressed ? res.GetSnakeColor(look.colors[k % 2]) : engine::Color::Hex(0x7CF2A0);
       EXPECT_EQ(c, want) << "segment " << k;
     }
+  }
+}
+
+// The snake picks its targets inside a box that fits the screen's shape, so a phone held
+// upright keeps it in view rather than losing it off the sides.
+TEST(HomeSnake, RoamsWithinTheScreenItIsShownOn) {
+  struct Case {
+    engine::Vec2i size;
+    engine::Vec2 roam;
+  };
+  for (const Case& c : {Case{{1280, 720}, CharacterHome::kRoamLandscape},
+                        Case{{720, 1280}, CharacterHome::kRoamPortrait}}) {
+    SCOPED_TRACE(c.size.x);
+    HomeRig rig(c.size);
+    auto* snake = rig.app.Find("CharacterHome")->GetComponent<CharacterHome>();
+    auto* canvas = rig.app.Find("CharacterHome")->GetComponent<engine::RectTransform>()->canvas();
+    const engine::Vec2 half = canvas->sizeInUnits() * 0.5f;
+    ASSERT_LT(c.roam.x, half.x);
+    ASSERT_LT(c.roam.y, half.y);
+    float widest = 0;
+    for (int s = 0; s < 240; ++s) {
+      rig.app.StepSeconds(0.25);
+      EXPECT_LE(std::fabs(snake->targetP.x), c.roam.x);
+      EXPECT_LE(std::fabs(snake->targetP.y), c.roam.y);
+      widest = std::max(widest, std::fabs(snake->targetP.x));
+    }
+    EXPECT_GT(widest, c.roam.x * 0.6f) << "the snake uses the width it has";
   }
 }
 
