@@ -294,8 +294,8 @@ TEST(HomeSnake, RoamsWithinTheScreenItIsShownOn) {
     engine::Vec2i size;
     engine::Vec2 roam;
   };
-  for (const Case& c : {Case{{1280, 720}, CharacterHome::kRoamLandscape},
-                        Case{{720, 1280}, CharacterHome::kRoamPortrait}}) {
+  for (const Case& c :
+       {Case{{1280, 720}, CharacterHome::kRoamLandscape}, Case{{720, 1280}, CharacterHome::kRoamPortrait}}) {
     SCOPED_TRACE(c.size.x);
     HomeRig rig(c.size);
     auto* snake = rig.app.Find("CharacterHome")->GetComponent<CharacterHome>();
