@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "player/Preference.h"
 
 void SnakeCamera::OrthoReset() {
   follower = nullptr;
@@ -33,14 +34,15 @@ void SnakeCamera::StepZoom(float dt) {
 }
 
 void SnakeCamera::Shake(float strength) {
-  if (!shakeEnabled) return;
+  if (Preference::ReducedMotion()) return;
   if (shakeLeft_ > 0 && shakeStrength_ * shakeLeft_ / kShakeSeconds > strength) return;
   shakeStrength_ = strength;
   shakeLeft_ = kShakeSeconds;
 }
 
 void SnakeCamera::StepShake(float dt) {
-  shakeLeft_ = shakeEnabled ? shakeLeft_ - dt : 0;
+  if (shakeLeft_ <= 0) return;
+  shakeLeft_ = Preference::ReducedMotion() ? 0 : shakeLeft_ - dt;
   if (shakeLeft_ <= 0) {
     shakeLeft_ = 0;
     shakeOffset_ = {};

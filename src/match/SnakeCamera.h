@@ -26,8 +26,6 @@ class SnakeCamera : public engine::Component {
   float targetOrtho = kDefaultOrtho;  ///< base zoom target
   float changeSpeed = 1.2f;           ///< share of the zoom gap closed per second
   float TargetSpace = 1;              ///< zoom factor that grows with the player's snake
-  /// Whether deaths and kills shake the view (a reduced-motion setting turns it off).
-  bool shakeEnabled = true;
 
   /// Shake strengths, in world units at the default zoom, and how long a shake lasts.
   static constexpr float kDeathShake = 0.22f;
@@ -43,7 +41,8 @@ class SnakeCamera : public engine::Component {
   void OrthoBotOver();
 
   /// Starts a shake of `strength` (world units at the default zoom) that dies away over
-  /// kShakeSeconds; a stronger shake running keeps its strength. Nothing while disabled.
+  /// kShakeSeconds; a stronger shake running keeps its strength. Nothing with the player's
+  /// reduced-motion option on.
   void Shake(float strength);
   /// Where the drawn view sits relative to the rig this frame (zero without a shake).
   engine::Vec3 ShakeOffset() const { return shakeOffset_; }
@@ -52,7 +51,7 @@ class SnakeCamera : public engine::Component {
   void LateUpdate() override;
   /// The zoom step for `dt` seconds (what LateUpdate does with the frame time).
   void StepZoom(float dt);
-  /// The shake step for `dt` seconds.
+  /// The shake step for `dt` seconds; turning reduced motion on stops a running shake.
   void StepShake(float dt);
 
  private:

@@ -64,6 +64,15 @@ void Preference::SetMusicMute(bool mute, float openVol) { SetMusicVol(mute ? 0 :
 bool Preference::GetSoundMute() { return GetSoundVol(1) < 0.01f; }
 void Preference::SetSoundMute(bool mute) { SetSoundVol(mute ? 0 : 1); }
 
+bool Preference::ReducedMotion() { return GetBool(kReducedMotion, false); }
+void Preference::SetReducedMotion(bool on) { PutBool(kReducedMotion, on); }
+bool Preference::ColorSafeArena() { return GetBool(kColorSafe, false); }
+void Preference::SetColorSafeArena(bool on) { PutBool(kColorSafe, on); }
+int Preference::UiScalePercent() { return std::clamp(GetInt(kUiScale, 100), kUiScaleMin, kUiScaleMax); }
+void Preference::SetUiScalePercent(int percent) {
+  PutInt(kUiScale, std::clamp(percent, kUiScaleMin, kUiScaleMax));
+}
+
 int Preference::AddInt(const std::string& key, int delta, int lo, int hi) {
   int value = Prefs::AddInt(key, delta, lo, hi);
   Prefs::Save();

@@ -48,6 +48,34 @@ class Preference {
   /// Stores 0 when muting, otherwise 1, as the sound volume.
   static void SetSoundMute(bool mute);
 
+  /// Key of the reduced-motion option (bool, default off).
+  static constexpr const char* kReducedMotion = "OptReducedMotion";
+  /// Key of the colour-blind-safe arena option (bool, default off).
+  static constexpr const char* kColorSafe = "OptColorSafe";
+  /// Key of the UI scale, in percent (int, default 100).
+  static constexpr const char* kUiScale = "OptUiScale";
+  /// The UI scale's range and steps, in percent.
+  static constexpr int kUiScaleMin = 80;
+  static constexpr int kUiScaleMax = 150;
+  static constexpr int kUiScaleStep = 10;
+
+  /// Whether the player asked for less motion: no screen shake, no turning light rays, no
+  /// idle spins, shorter fades. Read it where the motion starts (or once a frame): it reads
+  /// the store, so a change applies at once everywhere.
+  static bool ReducedMotion();
+  static void SetReducedMotion(bool on);
+  /// Whether the arena tells its pieces apart by outline, shape and lightness as well as
+  /// by colour.
+  static bool ColorSafeArena();
+  static void SetColorSafeArena(bool on);
+  /// The UI scale in percent, kUiScaleMin to kUiScaleMax: a stored value outside the range
+  /// is pulled into it.
+  static int UiScalePercent();
+  /// Stores `percent` pulled into the range.
+  static void SetUiScalePercent(int percent);
+  /// The UI scale as a factor (0.8 to 1.5).
+  static float UiScale() { return float(UiScalePercent()) / 100.f; }
+
  protected:
   /// Adds delta to the integer under key (absent: 0) in one step of the store, so an
   /// addition made at the same time elsewhere is not lost: the stored value kept within

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerEventData.h"
@@ -23,6 +25,7 @@
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/UIJoystick.h"
+#include "player/Preference.h"
 #include "player/SnakeSkin.h"
 
 using engine::Vec2;
@@ -272,7 +275,9 @@ class CameraTest : public ::testing::Test {
     cam = o->AddComponent<engine::Camera>();
     rig = o->AddComponent<SnakeCamera>();
     rig->Camera = cam;
+    engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
   }
+  void TearDown() override { engine::Prefs::Install(nullptr); }
   engine::Scene scene;
   engine::Camera* cam = nullptr;
   SnakeCamera* rig = nullptr;
@@ -311,7 +316,13 @@ TEST_F(CameraTest, ShakeMovesOnlyTheDrawnViewAndDiesAway) {
   EXPECT_EQ(Reach(rig->ShakeOffset()), 0.f);
   EXPECT_TRUE(rig->transform().position() == at);  // culling follows the rig, which never shook
 
-  rig->shakeEnabled = false;  // reduced motion
+  // Reduced motion: no new shake, and one running when the option is turned on stops.
+  rig->Shake(SnakeCamera::kDeathShake);
+  rig->StepShake(1.0f / 60);
+  ASSERT_GT(Reach(rig->ShakeOffset()), 0.f);
+  Preference::SetReducedMotion(true);
+  rig->StepShake(1.0f / 60);
+  EXPECT_EQ(Reach(rig->ShakeOffset()), 0.f);
   rig->Shake(SnakeCamera::kDeathShake);
   for (int i = 0; i < 10; ++i) {
     rig->StepShake(1.0f / 60);

@@ -80,3 +80,35 @@ TEST_F(PreferenceTest, OddStoredVolumesStayWithinZeroToOne) {
   Prefs::SetString("SoundVol", "loud");
   EXPECT_EQ(Preference::GetSoundVol(1), 1.f);
 }
+
+TEST_F(PreferenceTest, MotionAndArenaOptionsAreOffUntilTurnedOn) {
+  EXPECT_FALSE(Preference::ReducedMotion());
+  EXPECT_FALSE(Preference::ColorSafeArena());
+  Preference::SetReducedMotion(true);
+  Preference::SetColorSafeArena(true);
+  EXPECT_TRUE(Preference::ReducedMotion());
+  EXPECT_TRUE(Preference::ColorSafeArena());
+  EXPECT_EQ(Prefs::GetInt("OptReducedMotion", -1), 1);
+  EXPECT_EQ(Prefs::GetInt("OptColorSafe", -1), 1);
+  Preference::SetReducedMotion(false);
+  EXPECT_FALSE(Preference::ReducedMotion());
+  EXPECT_TRUE(Preference::ColorSafeArena()) << "the two are stored apart";
+}
+
+TEST_F(PreferenceTest, TheUiScaleStaysWithinItsRange) {
+  EXPECT_EQ(Preference::UiScalePercent(), 100);
+  EXPECT_FLOAT_EQ(Preference::UiScale(), 1.f);
+  struct Case {
+    int stored, read;
+  } cases[] = {{80, 80}, {150, 150}, {120, 120}, {79, 80}, {151, 150}, {0, 80}, {-40, 80}, {INT32_MAX, 150}};
+  for (const Case& c : cases) {
+    Prefs::SetInt("OptUiScale", c.stored);
+    EXPECT_EQ(Preference::UiScalePercent(), c.read) << c.stored;
+  }
+  Preference::SetUiScalePercent(400);
+  EXPECT_EQ(Prefs::GetInt("OptUiScale", -1), 150) << "a setter never stores what cannot be read back";
+  Preference::SetUiScalePercent(90);
+  EXPECT_FLOAT_EQ(Preference::UiScale(), 0.9f);
+  Prefs::SetString("OptUiScale", "big");
+  EXPECT_EQ(Preference::UiScalePercent(), 100) << "a value of another type reads as the default";
+}
