@@ -1,14 +1,28 @@
 #include "app/DialogLayout.h"
 
 #include "app/UIDialog.h"
+#include "app/UITransition.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "player/Preference.h"
 
 using namespace engine;
+
+namespace {
+/// The clip for `full`, chosen each time it plays: with the player's reduced-motion option
+/// on, the panel keeps its size and only fades, in a shorter time.
+Animator::Clip MotionClip(Handle<SceneObject> content, Handle<CanvasGroup> group, ScaleFade full) {
+  ScaleFade calm = full;
+  calm.fromScale = calm.toScale = 1;
+  calm.duration *= UITransition::kReducedMotionShare;
+  Animator::Clip moving = ScaleFadeClip(content, group, full), still = ScaleFadeClip(content, group, calm);
+  return [moving, still] { return Preference::ReducedMotion() ? still() : moving(); };
+}
+}  // namespace
 
 DialogRoot DialogLayout::Build(SceneObject* parent, std::string name, Vec2 contentSize, Color dim) {
   DialogRoot r;
@@ -31,8 +45,8 @@ DialogRoot DialogLayout::Build(SceneObject* parent, std::string name, Vec2 conte
   r.animator->unscaledTime = true;
   Handle<SceneObject> content(r.content->gameObject());
   Handle<CanvasGroup> group(r.group);
-  r.animator->AddState("Enter", ScaleFadeClip(content, group, kEnter));
-  r.animator->AddState("Exit", ScaleFadeClip(content, group, kExit),
+  r.animator->AddState("Enter", MotionClip(content, group, kEnter));
+  r.animator->AddState("Exit", MotionClip(content, group, kExit),
                        Animator::Event{std::string(UIDialog::kAnimExitEvent), 1});
   r.animator->AddTrigger("AnimEnter", "Enter");
   r.animator->AddTrigger("AnimExit", "Exit");

@@ -3,7 +3,8 @@
 // its background button (a dim full-screen image behind the content), the content panel
 // that pops in and out, and the animation state machine that plays the enter animation
 // when the dialog becomes visible and the exit animation on "AnimExit", which ends with
-// OnAnimExit(1). Both animations run on real time.
+// OnAnimExit(1). Both animations run on real time; with the player's reduced-motion option
+// the content does not pop, and the fades are shorter.
 //
 //   DialogRoot r = DialogLayout::Build(parent, "GameOverDlg", {720, 480});
 //   auto* dlg = r.root->AddComponent<GameOverDlg>();

@@ -3,11 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiImage.h"
+#include "player/Preference.h"
 
 using namespace engine;
 
 void UITransition::Show(std::function<void()> onHide, std::function<void()> onShow,
                         std::function<void()> onOver, float duration) {
+  if (Preference::ReducedMotion()) duration *= kReducedMotionShare;
   Handle<UiImage> curtain = image;
   Handle<SceneObject> self(gameObject());
   if (UiImage* img = curtain.get()) img->color = Color{0, 0, 0, 0};

@@ -17,9 +17,13 @@ class UITransition : public engine::Component {
   /// The full-screen curtain.
   engine::Handle<engine::UiImage> image;
 
+  /// The share of each fade's time kept with the player's reduced-motion option on.
+  static constexpr float kReducedMotionShare = 0.4f;
+
   /// Shows the transition and fades the curtain in over `duration` seconds; after a further
   /// third of `duration` calls `onHide`, then `onShow`; fades out over `duration`, hides the
-  /// transition and calls `onOver` (when given).
+  /// transition and calls `onOver` (when given). With reduced motion every step takes
+  /// kReducedMotionShare of its time.
   void Show(std::function<void()> onHide, std::function<void()> onShow, std::function<void()> onOver,
             float duration);
 };

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
+#include "player/Preference.h"
 #include "player/SnakeSkin.h"
 #include "player/StorageSnake.h"
 
@@ -94,6 +95,9 @@ void CharacterHome::ChangeDir() {
 
   if (Tween* old = spTween.get()) old->Complete();
   spTween.Reset(nullptr);
+  // At its base speed the snake turns inside the reach of its target, so it never circles
+  // one: with reduced motion it keeps that speed.
+  if (Preference::ReducedMotion()) return;
   auto get = [this] { return speed; };
   auto set = [this](float v) { speed = v; };
   Sequence* pulse = Tweens::NewSequence();

@@ -54,7 +54,8 @@ class CharacterHome : public engine::Component {
 
   /// Dresses the snake in the stored look; no look stored leaves the layout's pictures.
   void SetSkin();
-  /// Picks a new target on the side away from the tail, and pulses the speed.
+  /// Picks a new target on the side away from the tail, and pulses the speed (not with the
+  /// player's reduced-motion option: the dash makes it loop round its targets).
   void ChangeDir();
   /// Turns the head towards targetAngle by at most one fixed step's turn.
   void TurnDir();
