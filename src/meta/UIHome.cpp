@@ -71,7 +71,6 @@ void UIHome::OnCreate(SnakeAct* activity) {
   if (ctx && ctx->map && ctx->map->map && ctx->map->map->bg && ResSnake::Ins())
     ctx->map->map->bg->sprite = ResSnake::Ins()->GetMapBG(StorageSnake::GetOptBG(0));
   Show(false);
-  SetShown(tipSignIn, false);
   if (SignInDlg::CanReward() && GameApp::Instance()) {
     // Only over the home screen: a run started straight into a match (--mode) is not
     // interrupted by it.
@@ -86,7 +85,6 @@ void UIHome::OnCreate(SnakeAct* activity) {
       }
     });
   }
-  SetShown(btnWheel, StorageSnake::GetWheelTap() < kWheelSpinsPerDay);
 }
 
 void UIHome::Show(bool fromSkin) {
@@ -97,6 +95,9 @@ void UIHome::Show(bool fromSkin) {
   SetShown(btnNoAd, !StorageSnake::GetNoAd());
   OwnInfo::Ins().playNum = StorageSnake::GetPlayNum(0);
   CheckTaskRedP();
+  CheckSignInTip();
+  // Also back from a match on a new day: the day's spins start again.
+  SetShown(btnWheel, StorageSnake::GetWheelTap() < kWheelSpinsPerDay);
   if (!fromSkin && GiftPkgLogic::Ins) GiftPkgLogic::Ins->OnEnterHome();
 }
 
@@ -169,6 +170,8 @@ void UIHome::CheckTaskRedP() {
                                  [](const TaskEntity& t) { return t.reward == 1; });
   SetShown(taskRedP, ready);
 }
+
+void UIHome::CheckSignInTip() { SetShown(tipSignIn, SignInDlg::CanReward()); }
 
 void UIHome::OpenReady(PlayMold mold, const char* site) {
   AnaLog::HomeBtnSite(site);

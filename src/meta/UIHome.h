@@ -50,13 +50,14 @@ class UIHome : public engine::Component {
   static const std::string& RankKey();
 
   /// Once, from the game activity: the arena floor of the settings, the panel shown, the
-  /// sign-in dialog opened by itself when today's reward waits, the wheel button.
+  /// sign-in dialog opened by itself when today's reward waits.
   void OnCreate(SnakeAct* ctx);
   /// Takes back what OnCreate lent the pre-match dialog (there is one home a run), so no
   /// hook outlives this panel.
   void OnDestroy() override;
   /// Shows the panel (`fromSkin`: back from the theme screen, which skips the gift pack
-  /// check): nickname, figures, hall music, the remove-ads button, the task dot.
+  /// check): nickname, figures, hall music, the remove-ads button, the task dot, the
+  /// sign-in mark, the wheel button while today's spins last.
   void Show(bool fromSkin);
   /// Reloads the coins and the experience and shows them; a level rise since the previous
   /// refresh opens the level-up dialog once, for the new level, half a second later.
@@ -73,6 +74,8 @@ class UIHome : public engine::Component {
   void StartMatch(PlayMold mold);
   /// Shows the task dot when a daily task's reward is ready.
   void CheckTaskRedP();
+  /// Shows the sign-in hint mark while today's sign-in reward waits.
+  void CheckSignInTip();
 
   // Button handlers.
   void OnBtnEndless();

@@ -40,6 +40,7 @@
 #include "player/SoundMgr.h"
 #include "player/StorageSnake.h"
 #include "scene/CrowdedView.h"
+#include "scene/DailyLayout.h"
 #include "scene/GameTemplates.h"
 #include "scene/HomeLayout.h"
 #include "scene/HudLayout.h"
@@ -106,6 +107,7 @@ void FillResources(ResSnake& res) {
     res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
   res.colors = SnakePalette::Colors();
   res.layReady = ReadyLayout::Template();
+  res.laySignIn = DailyLayout::SignIn();
 }
 
 /// The player's name over its head, on the HUD canvas.

@@ -22,6 +22,7 @@
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/OwnInfo.h"
+#include "player/StorageSnake.h"
 #include "scene/GameScene.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
@@ -45,6 +46,9 @@ class HomeRig {
   }
   ~HomeRig() { EndActRig(act); }
 
+  /// A `before` for tests about other things: today's sign-in is claimed, so its dialog
+  /// does not open over the home screen by itself.
+  static void SignedIn() { StorageSnake::SetSignInDay(DateUtil::GetCurrDayInt()); }
   static KestrelPlatBridge::KestrelDeviceSim& Sim() { return KestrelPlatBridge::KestrelDeviceSim::Ins(); }
   /// The analytics events sent so far, in order.
   static std::vector<std::string> Events() {

@@ -116,8 +116,8 @@ TEST(HomeScreen, ShowsTheStoredFiguresAndOnlyTheButtonsThatStillApply) {
     EXPECT_EQ(Shown(rig, "btnNoAd"), c.noAdShown);
     EXPECT_EQ(Shown(rig, "btnWheel"), c.wheelShown);
     EXPECT_EQ(Shown(rig, "taskRedP"), c.taskDot);
-    EXPECT_FALSE(Shown(rig, "tipSignIn"));
-    EXPECT_EQ(Count(log, "SignInDlg.ShowDlg"), c.signInPops ? 1 : 0);
+    EXPECT_EQ(Shown(rig, "tipSignIn"), c.signInPops) << "the hint mark while a claim is due";
+    EXPECT_EQ(SignInDlg::Showing(), c.signInPops);
     EXPECT_EQ(SignInDlg::isAutoJump, c.signInPops);
   }
 }
@@ -130,15 +130,16 @@ TEST(HomeScreen, TheSignInOpensByItselfOnlyOverTheHomeScreen) {
   GameScene* gs = scene_test::Start(app, GameSceneOptions{}, 3);
   ASSERT_TRUE(SignInDlg::CanReward());
   app.StepSeconds(0.6);
-  EXPECT_EQ(Count(log, "SignInDlg.ShowDlg"), 0);
+  EXPECT_FALSE(SignInDlg::Showing());
   scene_test::End(*gs->game);
 }
 
 TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
   struct Case {
     const char* button;
-    const char* event;   ///< "" for a button without one
-    const char* logged;  ///< a line the button's dialog writes, or the device call it makes
+    const char* event;           ///< "" for a button without one
+    const char* logged;          ///< a line the button's dialog writes, or the device call it makes
+    bool (*opened)() = nullptr;  ///< the dialog it opens is showing
   };
   const Case cases[] = {
       {"BtnEndless", "ZHomeSiteHomeSiteEndless", ""},
@@ -150,7 +151,7 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
       {"BtnInfo", "ZHomeBtnInfo", "OwnInfoDlg.ShowDlg"},
       {"BtnSet", "ZHomeBtnSetting", "SettingDlg.ShowDlg"},
       {"BtnMarket", "ZHomeBtnMarket", "MarketDlg.ShowDlg"},
-      {"BtnSignIn", "ZHomeBtnSignIn", "SignInDlg.ShowDlg"},
+      {"BtnSignIn", "ZHomeBtnSignIn", "", [] { return SignInDlg::Showing(); }},
       {"BtnTask", "ZHomeBtnTask", "TaskDlg.ShowDlg"},
       {"btnWheel", "ZHomeBtnWheel", "WheelDlg.ShowDlg"},
       {"BtnRank", "ZHomeBtnRank", "SocialRankOpen"},
@@ -159,7 +160,7 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     LogCapture log;
-    HomeRig rig({1280, 720}, [] { StorageSnake::SetSignInDay(DateUtil::GetCurrDayInt()); });
+    HomeRig rig({1280, 720}, HomeRig::SignedIn);
     rig.app.StepSeconds(0.6);
     HomeRig::Sim().ClearCalls();
     ASSERT_TRUE(rig.app.Tap(c.button));
@@ -170,6 +171,9 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
     if (*c.logged) {
       EXPECT_TRUE(Count(log, c.logged) > 0 || HomeRig::Sim().CallCount(c.logged) > 0) << c.logged;
     }
+    if (c.opened) {
+      EXPECT_TRUE(c.opened());
+    }
   }
 }
 
@@ -179,7 +183,7 @@ TEST(HomeScreen, AModeButtonStartsItsMatchThroughThePropsDialogBehindTheFade) {
   for (const auto& [button, mold] : modes) {
     SCOPED_TRACE(button);
     LogCapture log;
-    HomeRig rig;
+    HomeRig rig({1280, 720}, HomeRig::SignedIn);
     rig.app.StepSeconds(0.6);
     ASSERT_TRUE(rig.app.Tap(button));
     rig.app.StepSeconds(0.5);
@@ -238,7 +242,7 @@ TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAClosedOneNothingAndNoVideoSay
 
 TEST(HomeScreen, TheThemeScreenRoundTripSkipsTheGiftPackCheck) {
   LogCapture log;
-  HomeRig rig;
+  HomeRig rig({1280, 720}, HomeRig::SignedIn);
   rig.app.StepSeconds(0.5);
   const int entered = Count(log, "gift pack offer: home entered");
   EXPECT_EQ(entered, 1) << "the start enters the home screen";
