@@ -16,7 +16,7 @@
 // Counters: us_per_frame, allocs_per_frame (global operator new calls during the timed
 // loop), segments (in the arena), ns_per_segment (frame cost over segments).
 //
-// Run: build-<dir>/bench/arena_bench (GLOWCOIL_ASSETS=assets if not run from the tree).
+// Run: build/<preset>/bench/arena_bench (it finds the assets through the build folder).
 // Callgrind: arena_bench --callgrind-frames=N runs the AllVisible scenario for N frames after
 // the warm-up and prints the segment count; collect with --toggle-collect=CallgrindFrame.
 // arena_bench --callgrind-upkeep=N does the same for N steps of the index upkeep kernel;

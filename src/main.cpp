@@ -241,6 +241,12 @@ int main(int argc, char** argv) {
   engine::StopSignal::Install();
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
+  if (std::string why; !engine::Paths::CheckAssetsDir(&why)) {
+    // A game started from the desktop has no terminal: a window run says it in a box too.
+    std::fprintf(stderr, "glowcoil: %s\n", why.c_str());
+    if (!args.headless) engine::SdlPlatform::ShowErrorBox("Glowcoil", "The game cannot start: " + why);
+    return 1;
+  }
   if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;
   UiScript script;
   const bool scripted = !args.script.empty();

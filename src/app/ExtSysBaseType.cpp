@@ -5,7 +5,15 @@
 namespace {
 /// m and s joined by the separators, with a leading zero on each where asked.
 std::string Join(int m, bool padM, const char* mid, int s, const char* end) {
-  return (padM ? "0" : "") + std::to_string(m) + mid + (s < 10 ? "0" : "") + std::to_string(s) + end;
+  // Appended piece by piece: GCC 12 at -O3 misreads `"literal" + std::string` as an
+  // overlapping copy (-Wrestrict).
+  std::string out = padM ? "0" : "";
+  out += std::to_string(m);
+  out += mid;
+  if (s < 10) out += '0';
+  out += std::to_string(s);
+  out += end;
+  return out;
 }
 }  // namespace
 

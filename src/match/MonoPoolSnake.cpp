@@ -48,7 +48,11 @@ float MonoPoolSnake::FlyScoreScale(int score) {
 engine::SceneObject* MonoPoolSnake::SpawnScore(const char* pool, int score) {
   engine::SceneObject* o = Spawn(pool, nullptr);
   if (!o) return nullptr;
-  if (auto* t = o->GetComponentInChildren<engine::Text>()) t->SetText("+" + std::to_string(score));
+  if (auto* t = o->GetComponentInChildren<engine::Text>()) {
+    std::string label = "+";
+    label += std::to_string(score);
+    t->SetText(label);
+  }
   const float s = FlyScoreScale(score);
   o->transform().localScale = {s, s, 1};
   return o;

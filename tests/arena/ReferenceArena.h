@@ -147,8 +147,8 @@ class ReferenceArena : public ScanWatch {
     for (size_t i = 0; same && i < eaten.size(); ++i) same = hits_[i].food == eaten[i];
     if (!same) {
       std::string index, reference;
-      for (const SnakeFood* f : eaten) index += " " + std::to_string(f->entityId);
-      for (const Hit& hit : hits_) reference += " " + std::to_string(hit.id);
+      for (const SnakeFood* f : eaten) (index += ' ') += std::to_string(f->entityId);
+      for (const Hit& hit : hits_) (reference += ' ') += std::to_string(hit.id);
       Differ("eating of " + Name(s) + " head " + Pos(h) + ": index [" + index + " ], reference [" +
              reference + " ]");
     }

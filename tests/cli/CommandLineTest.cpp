@@ -118,7 +118,7 @@ TEST(CommandLine, AReplayThatEndsElsewhereSaysSo) {
   if (text[y] == '-')
     text.erase(y, 1);
   else
-    text.insert(y, "-");
+    text.insert(text.begin() + std::ptrdiff_t(y), '-');
   std::ofstream(dir / "steered.replay") << text;
   Outcome o = RunProgram(dir, "--replay " + dir / "steered.replay");
   EXPECT_EQ(o.code, 3) << o.err;

@@ -27,7 +27,8 @@ class RecordingRenderer : public testing_support::RecordingRenderer {
 /// A 100 x 100 px sprite at 100 px per unit (1 x 1 world units) on its own fake texture.
 Sprite MakeSprite(TextureId tex) {
   Sprite s;
-  s.name = "s" + std::to_string(tex);
+  s.name = "s";
+  s.name += std::to_string(tex);
   s.texture = tex;
   s.greyTexture = tex + 100;
   s.uv = {0.f, 0.f, 0.5f, 0.25f};

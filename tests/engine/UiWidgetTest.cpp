@@ -41,7 +41,7 @@ TEST(UiToggle, GroupKeepsOneOn) {
   Toggle* t[3];
   std::vector<std::string> changes;
   for (int i = 0; i < 3; ++i) {
-    t[i] = MakeToggle(canvas->gameObject(), "T" + std::to_string(i), float(i) * 200 - 200);
+    t[i] = MakeToggle(canvas->gameObject(), std::string("T").append(std::to_string(i)), float(i) * 200 - 200);
     t[i]->SetGroup(group);
     t[i]->AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
   }

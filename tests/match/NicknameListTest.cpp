@@ -18,7 +18,7 @@ struct Case {
 
 TEST(NicknameList, DamagedNamesAreSkippedWithTheirLine) {
   std::string thousands;
-  for (int i = 0; i < 6000; ++i) thousands += "N" + std::to_string(i) + ",";
+  for (int i = 0; i < 6000; ++i) ((thousands += 'N') += std::to_string(i)) += ',';
   std::string lines;
   for (int i = 0; i < 100000; ++i) lines += "Nick\n";
   const Case cases[] = {

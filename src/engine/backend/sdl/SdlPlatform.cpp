@@ -209,8 +209,13 @@ void SdlPlatform::SetNeverSleep(bool on) {
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& text) {
   Platform::ShowError(title, text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0)
-    Log::Error(std::string("cannot show a message box: ") + SDL_GetError());
+  ShowErrorBox(title, text, window_);
+}
+
+bool SdlPlatform::ShowErrorBox(const std::string& title, const std::string& text, SDL_Window* parent) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent) == 0) return true;
+  Log::Error(std::string("cannot show a message box: ") + SDL_GetError());
+  return false;
 }
 
 int SdlPlatform::FingerSlot(long long fingerId, bool claim) {

@@ -38,6 +38,8 @@ class SdlPlatform : public Platform {
   void SetNeverSleep(bool on) override;
   /// The stderr line, then a message box over the window.
   void ShowError(const std::string& title, const std::string& text) override;
+  /// A message box without a window (before one opens); false if none could be shown.
+  static bool ShowErrorBox(const std::string& title, const std::string& text, SDL_Window* parent = nullptr);
   bool realTime() const override { return true; }
   double NowSeconds() const override;
   /// Opens the audio device and starts pulling `mix` on SDL's audio thread.
