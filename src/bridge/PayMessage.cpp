@@ -27,6 +27,13 @@ std::optional<std::string> PayMessage::ProductId(const std::string& message) {
   return it->get<std::string>();
 }
 
+std::string PayMessage::OrderId(const std::string& message) {
+  auto json = ParseObject(message, "purchase message");
+  if (!json) return {};
+  auto it = json->find("orderId");
+  return it != json->end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 std::optional<SkuPriceList> PayMessage::SkuPrices(const std::string& message) {
   auto json = ParseObject(message, "price list");
   if (!json) return std::nullopt;

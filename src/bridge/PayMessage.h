@@ -21,6 +21,10 @@ class PayMessage {
   /// are ignored). Null when the text is not a JSON object or has no non-empty text
   /// "productId".
   static std::optional<std::string> ProductId(const std::string& message);
+  /// The store's id of the order, from the text member "orderId"; empty when the message
+  /// carries none (or is not a JSON object). A store sends each order's id once per
+  /// purchase, and again only when it delivers the same purchase again.
+  static std::string OrderId(const std::string& message);
   /// The price list: every member a SKU with its display price as text, except
   /// "CurrencyCode", the currency of the prices. Null when the text is not a JSON object or
   /// any member is not a text.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/DateUtil.h"
 #include "app/GameApp.h"
@@ -11,6 +12,7 @@
 #include "arena/SnakeMap.h"
 #include "bridge/BridgeSettings.h"
 #include "bridge/KestrelBridge.h"
+#include "bridge/PayMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
@@ -137,43 +139,59 @@ void SnakeAct::AppShare(const std::string& scene, int score) {
 }
 
 void SnakeAct::OnPaySuccess(const std::string& message) {
-  std::string sku;
-  const nlohmann::json msg = nlohmann::json::parse(message, nullptr, false);
-  if (!msg.is_object()) {
-    engine::Log::Error("purchase message is not a JSON object; nothing credited: " + message.substr(0, 200));
-  } else if (auto it = msg.find("productId"); it != msg.end()) {
-    if (it->is_string())
-      sku = it->get<std::string>();
-    else
-      engine::Log::Error("purchase message's productId is not a text; nothing credited");
+  using KestrelPlatBridge::PayMessage;
+  const std::optional<std::string> sku = PayMessage::ProductId(message);
+  if (!sku) {
+    ToastUtil::Show(engine::Localization::Translate("ToastBuyInvalid"));
+    return;
   }
-  const auto& rewards = ChargeData::Rewards();
-  if (sku.empty()) {
-    // Nothing to match: only the toast below.
-  } else if (auto pack = rewards.find(sku); pack != rewards.end()) {
-    StorageSnake::AddCoin(pack->second);
-    HomeInfoUpdate();
-  } else if (sku == ChargeData::SkuRemoveAd()) {
-    RemoveAds();
-  } else if (GiftPkgLogic::Ins) {
-    const bool noAdBefore = StorageSnake::GetNoAd();
-    for (const GiftCfgItem& pack : GiftPkgLogic::Ins->config.items) {
-      if (pack.skuAnd != sku) continue;
-      // A pack's rewards land together or not at all.
-      engine::Transaction together;
-      for (const engine::Vec2i& r : pack.rewards) GrantGift(r.x, r.y, noAdBefore);
-      together.Commit();
-      break;
+  const std::string order = PayMessage::OrderId(message);
+  if (!order.empty() && StorageSnake::GetOrderGranted(order)) {
+    engine::Log::Info("purchase order " + order + " was credited before; not again");
+    ToastUtil::Show(engine::Localization::Translate("ToastBuyRepeat"));
+    return;
+  }
+  {
+    // The product and the record of its order land together or not at all: a kill in the
+    // middle leaves neither, so the store's next delivery of the order credits it once.
+    engine::Transaction grant;
+    if (!Grant(*sku)) {
+      engine::Log::Error("purchase of unknown product " + sku->substr(0, 64) + "; nothing credited");
+      ToastUtil::Show(engine::Localization::Translate("ToastBuyUnknown"));
+      return;
     }
+    if (!order.empty()) StorageSnake::SetOrderGranted(order);
+    grant.Commit();
   }
+  if (StorageSnake::GetNoAd() && home && home->btnNoAd) home->btnNoAd->SetActive(false);
+  HomeInfoUpdate();
   ToastUtil::Show(engine::Localization::Translate("ToastBuySuccess"));
+}
+
+bool SnakeAct::Grant(const std::string& sku) {
+  const auto& rewards = ChargeData::Rewards();
+  if (auto pack = rewards.find(sku); pack != rewards.end()) {
+    StorageSnake::AddCoin(pack->second);
+    return true;
+  }
+  if (sku == ChargeData::SkuRemoveAd()) {
+    StorageSnake::SetNoAd();
+    return true;
+  }
+  if (!GiftPkgLogic::Ins) return false;
+  for (const GiftCfgItem& pack : GiftPkgLogic::Ins->config.items) {
+    if (pack.skuAnd != sku) continue;
+    const bool noAdBefore = StorageSnake::GetNoAd();
+    for (const engine::Vec2i& r : pack.rewards) GrantGift(r.x, r.y, noAdBefore);
+    return true;
+  }
+  return false;
 }
 
 void SnakeAct::GrantGift(int kind, int amount, bool noAdBefore) {
   switch (GiftKind(kind)) {
     case GiftKind::Coins:
       StorageSnake::AddCoin(amount);
-      HomeInfoUpdate();
       break;
     case GiftKind::Prop0:
     case GiftKind::Prop1:
@@ -183,20 +201,12 @@ void SnakeAct::GrantGift(int kind, int amount, bool noAdBefore) {
       break;
     }
     case GiftKind::NoAd:
-      if (noAdBefore) {
-        StorageSnake::AddCoin(kNoAdOwnedCoins);
-        HomeInfoUpdate();
-      }
-      RemoveAds();
+      if (noAdBefore) StorageSnake::AddCoin(kNoAdOwnedCoins);
+      StorageSnake::SetNoAd();
       break;
     default:
       break;
   }
-}
-
-void SnakeAct::RemoveAds() {
-  if (home && home->btnNoAd) home->btnNoAd->SetActive(false);
-  StorageSnake::SetNoAd();
 }
 
 void SnakeAct::HomeInfoUpdate() {

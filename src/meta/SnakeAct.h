@@ -64,19 +64,22 @@ class SnakeAct : public MatchScreen {
   static void AppShare(const std::string& scene, int score);
 
   /// The bridge's purchase callback: credits the SKU of the device's message (a JSON object
-  /// with "productId"): a coin pack, the removal of adverts or a gift pack. The success
-  /// toast follows in every case; a message that is not such an object credits nothing.
+  /// with "productId", and "orderId" where the store sends one): a coin pack, the removal of
+  /// adverts or a gift pack, each as one store transaction together with the record of its
+  /// order, then the success toast. A message that cannot be read, names an unknown product
+  /// or repeats an order already credited credits nothing and says so in a toast.
   void OnPaySuccess(const std::string& message);
   /// The bridge's price-list callback: the device's prices by SKU and its currency code. A
   /// message that is not a JSON object leaves the price table empty.
   static void OnPaySkuInfo(const std::string& message);
 
  private:
-  /// Grants one gift pack reward (kind, amount); `noAdBefore`: adverts were already gone
+  /// Stores what `sku` sells; false (nothing written) for a product the game does not sell.
+  /// Runs inside the purchase's transaction, so it only writes the store.
+  bool Grant(const std::string& sku);
+  /// Stores one gift pack reward (kind, amount); `noAdBefore`: adverts were already gone
   /// before this purchase.
   void GrantGift(int kind, int amount, bool noAdBefore);
-  /// Hides the home remove-ads button and stores that adverts are gone.
-  void RemoveAds();
   /// Reloads the home screen's figures after a coin change.
   void HomeInfoUpdate();
 };

@@ -43,6 +43,8 @@ int StorageSnake::AddCoin(int delta) { return AddInt(kCoin, delta); }
 
 void StorageSnake::SetNoAd() { PutBool(kSnakeNoAd, true); }
 bool StorageSnake::GetNoAd() { return GetBool(kSnakeNoAd, false); }
+void StorageSnake::SetOrderGranted(const std::string& orderId) { PutBool(kPayOrder + orderId, true); }
+bool StorageSnake::GetOrderGranted(const std::string& orderId) { return GetBool(kPayOrder + orderId, false); }
 
 int StorageSnake::SetMaxSurvival(int seconds) {
   int stored = GetInt(kMaxSurvival, 0);

@@ -16,6 +16,8 @@ class StorageSnake : public Preference {
   // Keys, exactly as stored.
   static constexpr const char* kCoin = "Coin";
   static constexpr const char* kSnakeNoAd = "SnakeNoAd";
+  /// Prefix of the record of one credited store order: "PayOrder.<order id>".
+  static constexpr const char* kPayOrder = "PayOrder.";
   static constexpr const char* kMaxSurvival = "MaxSurvival";
   static constexpr const char* kPlayTime = "PlayTime";
   static constexpr const char* kPlayNum = "PlayNum";
@@ -73,6 +75,10 @@ class StorageSnake : public Preference {
   /// The player bought the removal of adverts.
   static void SetNoAd();
   static bool GetNoAd();
+  /// The store's order `orderId` was credited (kept for good: a store may deliver the same
+  /// purchase again, even in a later run).
+  static void SetOrderGranted(const std::string& orderId);
+  static bool GetOrderGranted(const std::string& orderId);
   /// Keeps the longer survival: returns the stored value when it is at least seconds,
   /// otherwise stores seconds and returns it.
   static int SetMaxSurvival(int seconds);

@@ -18,56 +18,15 @@
 
 #include "engine/core/Random.h"
 #include "engine/store/SqliteStore.h"
+#include "support/KillRun.h"
 #include "support/TempDir.h"
 
 using namespace engine;
+using testing_support::Acknowledge;
+using testing_support::RunAndKill;
 using testing_support::TempDir;
 
 namespace {
-
-int Trials() {
-  const char* env = std::getenv("GLOWCOIL_KILL_TRIALS");
-  int n = env ? std::atoi(env) : 0;
-  return n > 0 ? n : 100;
-}
-
-// Runs body in a child that reports acknowledged values through the pipe, kills it after
-// delayUs microseconds and returns the last value it acknowledged (-1 for none). With
-// afterFirstAck the delay starts at the child's first acknowledgement, so the kill lands
-// while it writes even on a loaded machine; without it, the kill may also hit the opening.
-int RunAndKill(const std::function<void(int fd)>& body, int delayUs, bool afterFirstAck) {
-  int fds[2];
-  if (pipe(fds) != 0) return -2;
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    body(fds[1]);
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string bytes;
-  char buf[4096];
-  while (afterFirstAck && bytes.size() < sizeof(int)) {
-    ssize_t n = read(fds[0], buf, sizeof buf);
-    if (n <= 0) break;  // the child ended without writing
-    bytes.append(buf, size_t(n));
-  }
-  usleep(delayUs);
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  // The pipe keeps everything written before the kill; 4-byte writes arrive whole.
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) bytes.append(buf, size_t(n));
-  close(fds[0]);
-  if (bytes.size() < sizeof(int)) return -1;
-  int last;
-  std::memcpy(&last, bytes.data() + (bytes.size() / sizeof(int) - 1) * sizeof(int), sizeof last);
-  return last;
-}
-
-void Acknowledge(int fd, int value) {
-  if (write(fd, &value, sizeof value) != sizeof value) _exit(3);
-}
 
 int MovedAside(const std::string& dir) {
   int n = 0;
@@ -103,7 +62,7 @@ class Phase {
 TEST(StoreKill, AnAcknowledgedCoinCountSurvivesSigkill) {
   TempDir dir;
   Rng rng(20261223);
-  const int trials = Trials();
+  const int trials = testing_support::KillTrials();
   int losses = 0, killedMidRun = 0;
   for (int t = 0; t < trials; ++t) {
     int last = RunAndKill(
@@ -141,7 +100,7 @@ TEST(StoreKill, ASpendAndGrantIsNeverHalfDone) {
   Phase phase;  // 1 between the spend and the grant
   ASSERT_TRUE(phase.ok());
   Rng rng(99);
-  const int trials = Trials();
+  const int trials = testing_support::KillTrials();
   int halfDone = 0, killedInside = 0;
   for (int t = 0; t < trials; ++t) {
     phase.Set(0);
@@ -193,7 +152,7 @@ TEST(StoreKill, AKillInTheMiddleOfACheckpointLosesNothing) {
   Phase phase;  // 1 while a checkpoint runs
   ASSERT_TRUE(phase.ok());
   Rng rng(4040);
-  const int trials = Trials();
+  const int trials = testing_support::KillTrials();
   int lost = 0, killedInCheckpoint = 0;
   for (int t = 0; t < trials; ++t) {
     phase.Set(0);

@@ -51,11 +51,20 @@ void Deliver(ActRig& rig, const std::string& message) {
   rig.app.Step();
 }
 
-std::string Bought(const std::string& sku) { return R"({"orderId":"GPA.1","productId":")" + sku + R"("})"; }
+/// A store's purchase message; each one a new order unless `order` names one.
+std::string Bought(const std::string& sku, std::string order = "") {
+  static int orders = 0;
+  if (order.empty()) order = "GPA." + std::to_string(++orders);
+  return R"({"orderId":")" + order + R"(","productId":")" + sku + R"("})";
+}
+
+constexpr const char* kThanks = "Purchase successful!";
+constexpr const char* kUnreadable = "Purchase not readable: nothing was added";
+constexpr const char* kUnknown = "Unknown product: nothing was added";
 
 }  // namespace
 
-TEST(Purchase, EachMessageCreditsWhatItsSkuSellsAndAlwaysThanks) {
+TEST(Purchase, EachMessageCreditsWhatItsSkuSellsOrSaysWhyNothing) {
   struct Case {
     const char* name;
     bool noAdBefore;
@@ -63,23 +72,25 @@ TEST(Purchase, EachMessageCreditsWhatItsSkuSellsAndAlwaysThanks) {
     int coins;
     bool noAd;
     std::array<int, 3> props;
+    const char* toast;
   };
   const Case cases[] = {
-      {"the smallest coin pack", false, Bought("coin01"), 200, false, {0, 0, 0}},
-      {"coin05 adds ten thousand", false, Bought("coin05"), 10000, false, {0, 0, 0}},
-      {"the largest coin pack", false, Bought("coin07"), 80000, false, {0, 0, 0}},
-      {"the removal of adverts", false, Bought("noad"), 0, true, {0, 0, 0}},
-      {"a pack of every kind", false, Bought("gift.all"), 1000, true, {3, 4, 5}},
-      {"that pack with adverts already gone", true, Bought("gift.all"), 5000, true, {3, 4, 5}},
-      {"a pack with a kind of no slot", false, Bought("gift.odd"), 0, false, {1, 0, 0}},
-      {"an unknown SKU", false, Bought("coin99"), 0, false, {0, 0, 0}},
-      {"an empty SKU", false, Bought(""), 0, false, {0, 0, 0}},
-      {"no productId", false, R"({"orderId":"GPA.2"})", 0, false, {0, 0, 0}},
-      {"a productId that is a number", false, R"({"productId":5})", 0, false, {0, 0, 0}},
-      {"not JSON", false, "productId=coin05", 0, false, {0, 0, 0}},
-      {"cut short", false, R"({"productId":"coin0)", 0, false, {0, 0, 0}},
-      {"a JSON list", false, R"(["coin05"])", 0, false, {0, 0, 0}},
-      {"nothing at all", false, "", 0, false, {0, 0, 0}},
+      {"the smallest coin pack", false, Bought("coin01"), 200, false, {0, 0, 0}, kThanks},
+      {"coin05 adds ten thousand", false, Bought("coin05"), 10000, false, {0, 0, 0}, kThanks},
+      {"the largest coin pack", false, Bought("coin07"), 80000, false, {0, 0, 0}, kThanks},
+      {"the removal of adverts", false, Bought("noad"), 0, true, {0, 0, 0}, kThanks},
+      {"a pack of every kind", false, Bought("gift.all"), 1000, true, {3, 4, 5}, kThanks},
+      {"that pack with adverts already gone", true, Bought("gift.all"), 5000, true, {3, 4, 5}, kThanks},
+      {"a pack with a kind of no slot", false, Bought("gift.odd"), 0, false, {1, 0, 0}, kThanks},
+      {"a store that sends no order id", false, R"({"productId":"coin02"})", 500, false, {0, 0, 0}, kThanks},
+      {"an unknown SKU", false, Bought("coin99"), 0, false, {0, 0, 0}, kUnknown},
+      {"an empty SKU", false, Bought(""), 0, false, {0, 0, 0}, kUnreadable},
+      {"no productId", false, R"({"orderId":"GPA.X"})", 0, false, {0, 0, 0}, kUnreadable},
+      {"a productId that is a number", false, R"({"productId":5})", 0, false, {0, 0, 0}, kUnreadable},
+      {"not JSON", false, "productId=coin05", 0, false, {0, 0, 0}, kUnreadable},
+      {"cut short", false, R"({"productId":"coin0)", 0, false, {0, 0, 0}, kUnreadable},
+      {"a JSON list", false, R"(["coin05"])", 0, false, {0, 0, 0}, kUnreadable},
+      {"nothing at all", false, "", 0, false, {0, 0, 0}, kUnreadable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,21 +104,47 @@ TEST(Purchase, EachMessageCreditsWhatItsSkuSellsAndAlwaysThanks) {
     EXPECT_EQ(StorageSnake::GetNoAd(), c.noAd || c.noAdBefore);
     EXPECT_EQ(rig.home->btnNoAd->activeSelf(), !(c.noAd || c.noAdBefore));
     EXPECT_EQ(Props(), c.props);
-    EXPECT_EQ(ActRig::Toast(), "Purchase successful!");
+    EXPECT_EQ(ActRig::Toast(), c.toast);
   }
 }
 
-TEST(Purchase, TheAdRemovalPackBoughtTwiceGivesFourThousandCoinsTheSecondTime) {
-  std::vector<GiftCfgItem> packs = Packs();
-  ActRig rig(packs);
-  Deliver(rig, Bought("gift.noad"));
-  EXPECT_TRUE(StorageSnake::GetNoAd());
-  EXPECT_EQ(StorageSnake::GetCoin(), 0);
-  Deliver(rig, Bought("gift.noad"));
-  EXPECT_EQ(StorageSnake::GetCoin(), SnakeAct::kNoAdOwnedCoins);
-  EXPECT_EQ(rig.home->lblCoin->text(), "4,000");
-  Deliver(rig, Bought("noad"));  // the plain removal again credits nothing more
-  EXPECT_EQ(StorageSnake::GetCoin(), SnakeAct::kNoAdOwnedCoins);
+TEST(Purchase, AnOrderDeliveredAgainIsCreditedOnce) {
+  struct Case {
+    const char* name;
+    std::string sku;
+    int coins;
+    std::array<int, 3> props;
+    int coinsAgain;  ///< what the next order of it adds
+  };
+  const Case cases[] = {
+      {"a coin pack", "coin03", 1800, {0, 0, 0}, 1800},
+      {"a gift pack of every kind", "gift.all", 1000, {3, 4, 5}, 1000 + SnakeAct::kNoAdOwnedCoins},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActRig rig(Packs());
+    Deliver(rig, Bought(c.sku, "GPA.7"));
+    Deliver(rig, Bought(c.sku, "GPA.7"));
+    EXPECT_EQ(StorageSnake::GetCoin(), c.coins);
+    EXPECT_EQ(Props(), c.props);
+    EXPECT_EQ(ActRig::Toast(), "This purchase was already added");
+    Deliver(rig, Bought(c.sku, "GPA.8"));  // a new order of the same product is a new sale
+    EXPECT_EQ(StorageSnake::GetCoin(), c.coins + c.coinsAgain);
+    EXPECT_EQ(ActRig::Toast(), kThanks);
+  }
+}
+
+TEST(Purchase, TheSimulatedStoreNumbersItsOrdersAcrossRuns) {
+  // The simulator starts afresh in each run, but the record of the orders credited stays in
+  // the store: order ids that started over would be refused as repeats.
+  ActRig rig(Packs());
+  for (int run = 1; run <= 2; ++run) {
+    ActRig::Sim().Reset();
+    KestrelBridge::PayBuyItem("coin01");
+    rig.app.Step(3);
+    EXPECT_EQ(StorageSnake::GetCoin(), 200 * run);
+    EXPECT_EQ(ActRig::Toast(), kThanks) << "run " << run;
+  }
 }
 
 TEST(Purchase, ThePurchaseOfTheRemoveAdsButtonArrivesThroughTheDevice) {
@@ -119,7 +156,7 @@ TEST(Purchase, ThePurchaseOfTheRemoveAdsButtonArrivesThroughTheDevice) {
     const bool paid = answer == SimAnswer::Success;
     EXPECT_EQ(StorageSnake::GetNoAd(), paid);
     EXPECT_EQ(rig.home->btnNoAd->activeSelf(), !paid);
-    EXPECT_EQ(ActRig::Toast(), paid ? "Purchase successful!" : "") << "a cancelled purchase says nothing";
+    EXPECT_EQ(ActRig::Toast(), paid ? kThanks : "") << "a cancelled purchase says nothing";
   }
 }
 

@@ -35,6 +35,8 @@ const std::vector<std::string>* ListArg(const std::vector<DeviceArg>& args, size
 }
 
 std::string BoardKey(const std::string& board) { return "lb." + board; }
+/// The last order number: stored, so order ids stay unique across runs, as a store's are.
+constexpr const char* kOrderKey = "sim.orders";
 
 /// Compact JSON text; texts from outside that are not UTF-8 are written with replacement
 /// characters instead of failing.
@@ -65,7 +67,6 @@ void KestrelDeviceSim::Reset() {
   pending_.clear();
   sdkStarted_ = false;
   bannerShown_ = false;
-  orders_ = 0;
 }
 
 void KestrelDeviceSim::SetVideoPolicy(SimAnswer a) {
@@ -211,7 +212,7 @@ void KestrelDeviceSim::Answer(const SimRequest& request, SimAnswer answer) {
     case SimRequest::Kind::Purchase:
       if (answer == SimAnswer::Success) {
         nlohmann::json msg = {{"productId", request.sku},
-                              {"orderId", "SIM." + std::to_string(++orders_)},
+                              {"orderId", "SIM." + std::to_string(engine::Prefs::AddInt(kOrderKey, 1))},
                               {"purchaseTime", engine::WallClock::NowMillis()}};
         Send("OnPaySuccess", Dump(msg));
       }

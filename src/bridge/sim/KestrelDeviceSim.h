@@ -127,7 +127,6 @@ class KestrelDeviceSim : public DeviceClass {
   engine::Handle<engine::SceneObject> pump_;
   bool sdkStarted_ = false;
   bool bannerShown_ = false;
-  int orders_ = 0;
 };
 
 }  // namespace KestrelPlatBridge
