@@ -50,5 +50,8 @@ DialogRoot DialogLayout::Build(SceneObject* parent, std::string name, Vec2 conte
                        Animator::Event{std::string(UIDialog::kAnimExitEvent), 1});
   r.animator->AddTrigger("AnimEnter", "Enter");
   r.animator->AddTrigger("AnimExit", "Exit");
+  std::erase_if(contents_, [](const Handle<RectTransform>& c) { return !c; });
+  contents_.emplace_back(r.content);
+  ++built_;
   return r;
 }

@@ -12,7 +12,9 @@
 //   return r.root;
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/ScaleFadeClip.h"
 
@@ -58,4 +60,14 @@ class DialogLayout {
   /// with a content panel of `contentSize` reference units.
   static DialogRoot Build(engine::SceneObject* parent, std::string name, engine::Vec2 contentSize,
                           engine::Color dim = kDim);
+
+  /// The content panels of the dialogs that exist, so the fit of the screen can keep every
+  /// dialog on it whatever the UI scale. Gone dialogs are dropped at the next Build.
+  static const std::vector<engine::Handle<engine::RectTransform>>& Contents() { return contents_; }
+  /// Dialogs built since the program started (a fit notices a new one by it).
+  static int BuiltCount() { return built_; }
+
+ private:
+  static inline std::vector<engine::Handle<engine::RectTransform>> contents_;
+  static inline int built_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "meta/GiftPkgLogic.h"
 #include "meta/UIHome.h"
 #include "meta/UITheme.h"
+#include "player/Preference.h"
 #include "scene/HudLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
@@ -348,6 +349,6 @@ HomeRefs BuildHome(Scene& scene, int order) {
 
   BuildTheme(canvas, out.theme);
   root->SetActive(true);
-  fit->Fit(Screen::size());
+  fit->Fit(Screen::size(), Preference::UiScale());
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/DialogLayout.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "match/SnakeTopPlayers.h"
 #include "match/TipToast.h"
 #include "match/UIJoystick.h"
+#include "player/Preference.h"
 #include "scene/MatchDialogs.h"
 #include "scene/SceneHud.h"
 #include "scene/UiBuild.h"
@@ -29,18 +31,21 @@ namespace ui = UiBuild;
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomRight{1, 0}, kBottom{0.5f, 0},
-    kCentre{0.5f, 0.5f};
+    kBottomLeft{0, 0}, kCentre{0.5f, 0.5f};
 const Color kPanelTint{1, 1, 1, 0.82f};
 constexpr int kLeaderRows = 11;
 constexpr float kRowHeight = 27;
 constexpr float kBoardHeight = kRowHeight * float(kLeaderRows - 1) + 20;
 constexpr float kScoreColumn = 88;  ///< the leaderboard's score column, right of the names
+constexpr float kRingSize = 84;     ///< a power-up ring (the "BottleMin" template)
 
-/// Builds a piece at its landscape place and registers its portrait one.
+/// Builds a piece at its landscape place and registers its portrait and compact ones.
 template <class T>
-T* Oriented(HudFit& fit, T* piece, HudSpot portrait) {
+T* Oriented(HudFit& fit, T* piece, HudSpot portrait, std::optional<HudSpot> compact = std::nullopt,
+            HudShown shown = HudShown::Always) {
   RectTransform* rt = piece->gameObject()->template GetComponent<RectTransform>();
-  fit.Add(rt, HudSpot{rt->anchorMin, rt->anchoredPosition(), rt->sizeDelta, rt->pivot}, portrait);
+  fit.Add(rt, HudSpot{rt->anchorMin, rt->anchoredPosition(), rt->sizeDelta, rt->pivot}, portrait, compact,
+          shown);
   return piece;
 }
 
@@ -78,7 +83,7 @@ void BuildTopLeft(SceneObject* hud, SceneHud& h, HudFit& fit) {
 
   UiImage* badge = Oriented(
       fit, ui::Panel(hud, "Mul10", kButtonOrange, kTopLeft, {368, -20}, {72, 72}, Color::White(), {0, 1}),
-      {kTopLeft, {16, -292}, {72, 72}, {0, 1}});
+      {kTopLeft, {16, -292}, {72, 72}, {0, 1}}, HudSpot{kTopLeft, {310, -196}, {72, 72}, {0, 1}});
   ui::Label(badge->gameObject(), "Text",
             "\xC3\x97"
             "10",
@@ -90,7 +95,7 @@ void BuildTopLeft(SceneObject* hud, SceneHud& h, HudFit& fit) {
   // The task panel: description, progress bar, time ring; a line for the outcome.
   UiImage* taskBg =
       Oriented(fit, ui::Panel(hud, "Task", kPanel, kTopLeft, {20, -104}, {338, 86}, kPanelTint, {0, 1}),
-               {kTopLeft, {16, -128}, {290, 86}, {0, 1}});
+               {kTopLeft, {16, -128}, {290, 86}, {0, 1}}, std::nullopt, HudShown::OutsideBattle);
   SceneObject* t = taskBg->gameObject();
   auto* task = t->AddComponent<GameTask>();
   SceneObject* info = ui::Stretch(t, "Info")->gameObject();
@@ -129,14 +134,14 @@ void BuildTopLeft(SceneObject* hud, SceneHud& h, HudFit& fit) {
 void BuildTopCentre(SceneObject* hud, SceneHud& h, HudFit& fit) {
   UiImage* clock =
       Oriented(fit, ui::Panel(hud, "Clock", kPanel, kTop, {0, -20}, {150, 54}, kPanelTint, {0.5f, 1}),
-               {kTopLeft, {16, -226}, {150, 54}, {0, 1}});
+               {kTopLeft, {16, -226}, {150, 54}, {0, 1}}, HudSpot{kTopLeft, {20, -200}, {150, 54}, {0, 1}});
   h.clock = ui::Label(clock->gameObject(), "Text", "00:00", 30, kCentre, {0, 0}, {150, 54},
                       TextAnchor::MiddleCenter);
   h.clock->bold = true;
   h.clockPanel = clock->gameObject();
   UiImage* kills =
       Oriented(fit, ui::Panel(hud, "Kills", kPanel, kTop, {0, -80}, {120, 44}, kPanelTint, {0.5f, 1}),
-               {kTopLeft, {176, -231}, {120, 44}, {0, 1}});
+               {kTopLeft, {176, -231}, {120, 44}, {0, 1}}, HudSpot{kTopLeft, {180, -205}, {120, 44}, {0, 1}});
   ui::Label(kills->gameObject(), "Icon", "\xE2\x98\xA0", 24, {0, 0.5f}, {16, 0}, {30, 40},
             TextAnchor::MiddleLeft, {0, 0.5f})
       ->color = Color::Hex(0xFF8A80);
@@ -145,7 +150,8 @@ void BuildTopCentre(SceneObject* hud, SceneHud& h, HudFit& fit) {
   h.killCount->bold = true;
   h.killPanel = kills->gameObject();
   SceneObject* zone = Oriented(fit, ui::Rect(hud, "Zone", kTop, {0, -130}, {420, 60}, {0.5f, 1}),
-                               {kTop, {0, -320}, {420, 60}, {0.5f, 1}})
+                               {kTop, {0, -320}, {420, 60}, {0.5f, 1}},
+                               HudSpot{kTopRight, {-20, -20}, {420, 60}, {1, 1}}, HudShown::InBattle)
                           ->gameObject();
   h.shrinkTip =
       ui::Label(zone, "ShrinkTip", "", 22, {0.5f, 1}, {0, 0}, {420, 28}, TextAnchor::MiddleCenter, {0.5f, 1});
@@ -154,8 +160,8 @@ void BuildTopCentre(SceneObject* hud, SceneHud& h, HudFit& fit) {
   h.toxinFlash = ui::Image(hud, "ToxinFlash", "", {0, 0}, {0, 0}, {0, 0}, Color::Hex(0xFF1744, 0.3f), {0, 0});
   h.toxinFlash->rectTransform()->StretchToParent();
   Text* danger = Oriented(
-      fit, ui::Label(hud, "Danger", "\xE2\x9A\xA0", 64, kTop, {0, -250}, {100, 80}, TextAnchor::MiddleCenter),
-      {kTop, {0, -480}, {100, 80}});
+      fit, ui::Label(hud, "Danger", "\xE2\x9A\xA0", 64, kTop, {0, -300}, {100, 80}, TextAnchor::MiddleCenter),
+      {kTop, {0, -500}, {100, 80}}, HudSpot{kTopRight, {-20, -100}, {100, 80}, {1, 1}}, HudShown::InBattle);
   danger->color = Color::Hex(0xFF5252);
   h.danger = danger->gameObject();
   h.toxinFlash->gameObject()->SetActive(false);
@@ -163,7 +169,7 @@ void BuildTopCentre(SceneObject* hud, SceneHud& h, HudFit& fit) {
 
   UiImage* toast = Oriented(
       fit, ui::Panel(hud, "TipToast", kPanel, kTop, {0, -196}, {520, 60}, Color{1, 1, 1, 0.9f}, {0.5f, 1}),
-      {kTop, {0, -390}, {520, 60}, {0.5f, 1}});
+      {kTop, {0, -390}, {520, 60}, {0.5f, 1}}, HudSpot{kBottomRight, {-20, 107}, {520, 60}, {1, 0}});
   auto* tip = toast->gameObject()->AddComponent<TipToast>();
   tip->icon = ui::Image(toast->gameObject(), "Icon", "", {0, 0.5f}, {36, 0}, {44, 44});
   tip->icon->preserveAspect = true;
@@ -177,7 +183,7 @@ void BuildTopRight(SceneObject* hud, SceneHud& h, SceneObject* zone, HudFit& fit
   UiImage* board = Oriented(
       fit,
       ui::Panel(hud, "TopPlayers", kPanel, kTopRight, {-20, -20}, {310, kBoardHeight}, kPanelTint, {1, 1}),
-      {kTopRight, {-16, -16}, {304, kBoardHeight}, {1, 1}});
+      {kTopRight, {-16, -16}, {304, kBoardHeight}, {1, 1}}, std::nullopt, HudShown::OutsideBattle);
   auto* top = board->gameObject()->AddComponent<SnakeTopPlayers>();
   for (int r = 0; r < kLeaderRows; ++r) {
     // The last row is the battle row, below the panel's visible rows. Each row's name
@@ -205,9 +211,10 @@ void BuildTopRight(SceneObject* hud, SceneHud& h, SceneObject* zone, HudFit& fit
   h.topRows = board->gameObject();
 }
 
-RectTransform* BuildMiniMap(SceneObject* hud, SceneHud& h) {
-  UiImage* frame =
-      ui::Panel(hud, "MinMapFrame", kPanel, kBottomRight, {-20, 20}, {196, 196}, kPanelTint, {1, 0});
+RectTransform* BuildMiniMap(SceneObject* hud, SceneHud& h, HudFit& fit) {
+  UiImage* frame = Oriented(
+      fit, ui::Panel(hud, "MinMapFrame", kPanel, kBottomRight, {-20, 20}, {196, 196}, kPanelTint, {1, 0}),
+      {kBottomRight, {-20, 20}, {196, 196}, {1, 0}}, HudSpot{kBottomLeft, {20, 20}, {196, 196}, {0, 0}});
   SceneObject* scale = ui::Rect(frame->gameObject(), "Scale", kCentre, {0, 0}, {110, 110})->gameObject();
   scale->transform().localScale = {1.6f, 1.6f, 1};
   RectTransform* zone = ui::Rect(scale, "MinMapZone", kCentre, {0, 0}, {110, 110});
@@ -260,11 +267,13 @@ HudRefs BuildHud(Scene& scene) {
   BuildTopLeft(hudObj, *hud, fit);
   BuildTopCentre(hudObj, *hud, fit);
   BuildTopRight(hudObj, *hud, hud->zonePanel, fit);
-  out.miniMap = BuildMiniMap(hudObj, *hud);
-  // Portrait: the ring row rises over the mini-map, which it would cross on a narrow screen.
-  hud->bottles =
-      Oriented(fit, ui::Rect(hudObj, "Bottles", kBottom, {0, 84}, {10, 10}), {kBottom, {0, 276}, {10, 10}})
-          ->gameObject();
+  out.miniMap = BuildMiniMap(hudObj, *hud, fit);
+  // The ring row's box holds six rings, every power-up at once. Portrait: the row rises over
+  // the mini-map, which it would cross on a narrow screen.
+  const Vec2 rings{SceneHud::kRingSpacing * 5 + kRingSize, kRingSize};
+  hud->bottles = Oriented(fit, ui::Rect(hudObj, "Bottles", kBottom, {0, 84}, rings),
+                          {kBottom, {0, 276}, rings}, HudSpot{kBottomRight, {-20, 20}, rings, {1, 0}})
+                     ->gameObject();
   hud->topPlayers->onTopTen = [hud] { hud->TipTop10(); };
   out.hud = hud;
 
@@ -272,7 +281,7 @@ HudRefs BuildHud(Scene& scene) {
   fit.scalers.push_back(dlg->gameObject()->GetComponent<CanvasScaler>());
   out.dialogs = dlg->gameObject()->AddComponent<MatchDialogs>();
   out.dialogs->Build(fit, *ResSnake::Ins());
-  fit.Fit(Screen::size());
+  fit.Fit(Screen::size(), Preference::UiScale());
   return out;
 }
 
@@ -283,30 +292,154 @@ float HudFit::Match(Vec2i screen) {
   return screen.y > 0 && float(screen.x) / float(screen.y) < ref.x / ref.y ? 0.f : 1.f;
 }
 
-void HudFit::Add(RectTransform* piece, HudSpot landscape, HudSpot portrait) {
-  pieces_.push_back({piece, landscape, portrait});
-  // A piece made after the fit (a dialog shown for the first time) takes its place at once.
-  if (fitFor_.x > 0 && fitFor_.y > 0) Place(pieces_.back(), IsPortrait(fitFor_));
+void HudFit::Add(RectTransform* piece, HudSpot landscape, HudSpot portrait, std::optional<HudSpot> compact,
+                 HudShown shown) {
+  pieces_.push_back({piece, landscape, portrait, compact, shown});
+  // A piece made after the fit (a dialog shown for the first time) takes its place at once,
+  // and the canvases' scales are weighed again with it.
+  if (fitFor_.x > 0 && fitFor_.y > 0) FitScales();
 }
 
-void HudFit::Place(const Piece& p, bool portrait) {
+bool HudFit::ShownTogether(const RectTransform* a, const RectTransform* b) const {
+  HudShown sa = HudShown::Always, sb = HudShown::Always;
+  for (const Piece& p : pieces_) {
+    if (p.rt.get() == a) sa = p.shown;
+    if (p.rt.get() == b) sb = p.shown;
+  }
+  return sa == HudShown::Always || sb == HudShown::Always || sa == sb;
+}
+
+HudFit::Layout HudFit::LayoutOf(const RectTransform* rt) const {
+  Canvas* c = rt->canvas();
+  for (size_t i = 0; c && i < scalers.size() && i < layouts_.size(); ++i)
+    if (scalers[i]->gameObject() == c->gameObject()) return layouts_[i];
+  return IsPortrait(fitFor_) ? Layout::Portrait : Layout::Landscape;
+}
+
+void HudFit::Place(const Piece& p) const {
   if (RectTransform* rt = p.rt.get()) {
-    const HudSpot& at = portrait ? p.portrait : p.landscape;
+    const HudSpot& at = p.At(LayoutOf(rt));
     rt->Place(at.anchor, at.pos, at.size, at.pivot);
   }
 }
 
-void HudFit::Fit(Vec2i screen) {
+namespace {
+
+/// Whether `rt` fills its parent exactly (anchored at its corners, no offsets, unscaled).
+bool Stretched(const RectTransform& rt) {
+  const Vec3 scale = rt.transform().localScale;
+  return rt.anchorMin == Vec2{0, 0} && rt.anchorMax == Vec2{1, 1} && rt.sizeDelta == Vec2{0, 0} &&
+         rt.anchoredPosition() == Vec2{0, 0} && scale.x == 1 && scale.y == 1;
+}
+
+/// The parent of a piece laid straight on its canvas: every object between them fills the
+/// canvas. Null for a piece nested in another (it moves with that one).
+SceneObject* FlatParent(const RectTransform& rt, const SceneObject* canvas) {
+  SceneObject* parent = rt.gameObject()->parent();
+  for (SceneObject* o = parent; o && o != canvas; o = o->parent()) {
+    auto* r = o->GetComponent<RectTransform>();
+    if (!r || !Stretched(*r)) return nullptr;
+  }
+  return parent;
+}
+
+/// A spot's rectangle on a canvas of `units` (origin bottom-left).
+Rect SpotRect(const HudSpot& at, Vec2 units) {
+  return {at.anchor.x * units.x + at.pos.x - at.pivot.x * at.size.x,
+          at.anchor.y * units.y + at.pos.y - at.pivot.y * at.size.y, at.size.x, at.size.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+bool HudFit::Fits(const CanvasScaler* scaler, Vec2 units, Layout layout) const {
+  struct Flat {
+    Rect r;
+    const SceneObject* parent;
+    HudShown shown;
+  };
+  std::vector<Flat> flat;
+  for (const Piece& p : pieces_) {
+    RectTransform* rt = p.rt.get();
+    Canvas* c = rt ? rt->canvas() : nullptr;
+    if (!c || c->gameObject() != scaler->gameObject()) continue;
+    const SceneObject* parent = FlatParent(*rt, c->gameObject());
+    if (!parent) continue;
+    const Rect r = SpotRect(p.At(layout), units);
+    if (!OnScreen(r, units)) return false;
+    for (const Flat& f : flat) {
+      const bool together = f.shown == HudShown::Always || p.shown == HudShown::Always || f.shown == p.shown;
+      if (f.parent == parent && together && Overlap(f.r, r)) return false;
+    }
+    flat.push_back({r, parent, p.shown});
+  }
+  // Every dialog's panel stays on screen, where it is laid out now.
+  for (const Handle<RectTransform>& h : DialogLayout::Contents()) {
+    RectTransform* rt = h.get();
+    Canvas* c = rt ? rt->canvas() : nullptr;
+    if (!c || c->gameObject() != scaler->gameObject() || !FlatParent(*rt, c->gameObject())) continue;
+    const Rect r = SpotRect({rt->anchorMin, rt->anchoredPosition(), rt->sizeDelta, rt->pivot}, units);
+    if (!OnScreen(r, units)) return false;
+  }
+  return true;
+}
+
+void HudFit::Fit(Vec2i screen, float uiScale) {
   fitFor_ = screen;
-  for (CanvasScaler* s : scalers) {
+  scaleFor_ = uiScale;
+  FitScales();
+}
+
+bool HudFit::OnScreen(Rect r, Vec2 units) {
+  constexpr float kSlack = 0.5f;
+  return r.x >= -kSlack && r.y >= -kSlack && r.x + r.w <= units.x + kSlack && r.y + r.h <= units.y + kSlack;
+}
+
+void HudFit::FitScales() {
+  dialogsSeen_ = DialogLayout::BuiltCount();
+  const Vec2i screen = fitFor_;
+  const bool portrait = IsPortrait(screen);
+  // In whole percent from the player's scale down to 100 %: the first scale at which the
+  // usual places fit, or else the compact ones.
+  const int wanted = int(std::lround(scaleFor_ * 100));
+  layouts_.assign(scalers.size(), portrait ? Layout::Portrait : Layout::Landscape);
+  for (size_t i = 0; i < scalers.size(); ++i) {
+    CanvasScaler* s = scalers[i];
     s->referenceResolution = Reference(screen);
     s->matchWidthOrHeight = Match(screen);
+    s->userScale = 1;
+    const float fit = s->ScaleFactor(screen);
+    const auto units = [&](int p) {
+      const float k = fit * float(p) / 100;
+      return Vec2{float(screen.x) / k, float(screen.y) / k};
+    };
+    int percent = wanted;
+    for (; percent > 100; --percent) {
+      if (Fits(s, units(percent), layouts_[i])) break;
+      if (!portrait && Fits(s, units(percent), Layout::Compact)) {
+        layouts_[i] = Layout::Compact;
+        break;
+      }
+    }
+    s->userScale = float(percent) / 100;
   }
-  const bool portrait = IsPortrait(screen);
-  for (const Piece& p : pieces_) Place(p, portrait);
+  for (const Piece& p : pieces_) Place(p);
+}
+
+float HudFit::AppliedScale(const CanvasScaler* scaler) const {
+  for (const CanvasScaler* s : scalers)
+    if (s == scaler) return s->userScale;
+  return 1;
 }
 
 void HudFit::Update() {
   const Vec2i screen = Screen::size();
-  if (screen.x > 0 && screen.y > 0 && screen != fitFor_) Fit(screen);
+  const float uiScale = Preference::UiScale();
+  if (screen.x > 0 && screen.y > 0 && (screen != fitFor_ || uiScale != scaleFor_)) Fit(screen, uiScale);
+  // A dialog made since (one shown for the first time) must fit too.
+  else if (DialogLayout::BuiltCount() != dialogsSeen_ && fitFor_.x > 0)
+    FitScales();
 }

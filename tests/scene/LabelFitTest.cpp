@@ -26,6 +26,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiWalk.h"
@@ -37,6 +38,7 @@
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/OwnInfo.h"
+#include "player/Preference.h"
 #include "player/StorageSnake.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayout.h"
@@ -51,13 +53,14 @@ namespace {
 /// Long enough for a dialog's enter or exit animation to end (0.25 s and 0.18 s).
 constexpr double kDialogSettled = 0.3;
 
-/// A game scene on a headless window of a given size.
+/// A game scene on a headless window of a given size, at a UI scale in percent.
 class Game {
  public:
-  explicit Game(Vec2i size, bool home = false) : app(size) {
+  explicit Game(Vec2i size, bool home = false, int uiScale = 100) : app(size) {
     GameSceneOptions o;
     o.home = home;
     gs = scene_test::Start(app, o, 5);
+    Preference::SetUiScalePercent(uiScale);
     app.Step(2);
   }
   ~Game() { scene_test::End(*gs->game); }
@@ -115,11 +118,40 @@ bool FliesOverTheArena(SceneObject* o) {
   return false;
 }
 
+/// The pieces laid straight on the HUD (children of its root) that are shown, with their
+/// rectangles on screen. The joystick's area spans the whole HUD, and the fly-score box and
+/// the toxin flash are not pieces of the layout.
+std::vector<std::pair<SceneObject*, Rect>> HudPieces(testing_support::TestApp& app) {
+  std::vector<std::pair<SceneObject*, Rect>> out;
+  SceneObject* hud = app.Find("Canvas/Hud");
+  for (int i = 0; hud && i < hud->childCount(); ++i) {
+    SceneObject* o = hud->GetChild(i);
+    const std::string& n = o->name();
+    if (!o->activeInHierarchy() || n == "Joystick" || n == "FlyScore" || n == "ToxinFlash") continue;
+    out.emplace_back(o, o->GetComponent<RectTransform>()->ScreenRect());
+  }
+  return out;
+}
+
 /// Renders the frame and reports every label that spills over its box, sits outside its
-/// panel or button, or had to be cut short.
+/// panel or button, or had to be cut short, and every two pieces of the HUD that overlap
+/// though a match can show them together.
 std::string Misfits(testing_support::TestApp& app, const std::string& what) {
   app.Render();
   std::ostringstream out;
+  const auto pieces = HudPieces(app);
+  const HudFit* fit = app.Find("Canvas")->GetComponent<HudFit>();
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      if (!fit->ShownTogether(pieces[i].first->GetComponent<RectTransform>(),
+                              pieces[j].first->GetComponent<RectTransform>()))
+        continue;
+      const Rect &a = pieces[i].second, &b = pieces[j].second;
+      constexpr float kSlack = 0.5f;
+      if (a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
+          b.y + kSlack < a.y + a.h)
+        out << what << ": " << pieces[i].first->name() << " overlaps " << pieces[j].first->name() << "\n";
+    }
   for (Text* t : ShownLabels(app)) {
     SceneObject* o = t->gameObject();
     const Rect box = t->rectTransform()->ScreenRect();
@@ -135,6 +167,9 @@ std::string Misfits(testing_support::TestApp& app, const std::string& what) {
                             : Rect{0, 0, float(Screen::width), float(Screen::height)};
     if (!Inside(box, frame) && (back || !FliesOverTheArena(o)))
       out << where << " leaves " << (back ? back->name() : "the screen") << "\n";
+    // A panel may not carry its labels off the window either (a dialog too large for it).
+    const Rect screen{0, 0, float(Screen::width), float(Screen::height)};
+    if (back && !Inside(box, screen) && !FliesOverTheArena(o)) out << where << " leaves the screen\n";
   }
   return out.str();
 }
@@ -151,23 +186,32 @@ std::string LongestNick(Game& g) {
 }
 
 /// Opens the pre-match props dialog as the staged view shows it, once its enter is over.
+/// The staged view starts from a fresh store: the UI scale is stored again.
 void ShowProps(Game& g) {
+  const int uiScale = Preference::UiScalePercent();
   if (ReadyDlg::Current())
     ReadyDlg::ShowDlg(nullptr);
   else
     ReadyStage::Show(*g.gs);
+  Preference::SetUiScalePercent(uiScale);
   g.app.StepSeconds(0.5);
 }
 
 struct Window {
   const char* name;
   Vec2i size;
+  int uiScale;  ///< percent
 };
-constexpr Window kWindows[] = {{"landscape 1280x720", {1280, 720}}, {"portrait 720x1280", {720, 1280}}};
+/// Both orientations at the UI scale's default and at its two ends.
+constexpr Window kWindows[] = {
+    {"landscape 1280x720", {1280, 720}, 100},          {"portrait 720x1280", {720, 1280}, 100},
+    {"landscape 1280x720 at 80 %", {1280, 720}, 80},   {"portrait 720x1280 at 80 %", {720, 1280}, 80},
+    {"landscape 1280x720 at 150 %", {1280, 720}, 150}, {"portrait 720x1280 at 150 %", {720, 1280}, 150},
+};
 
 TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
   for (const Window& w : kWindows) {
-    Game g(w.size);
+    Game g(w.size, false, w.uiScale);
     SceneHud& hud = *g.gs->hud;
     SnakeGame& game = *g.gs->game;
     const std::string nick = LongestNick(g);
@@ -246,7 +290,7 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
 
 TEST(LabelFit, TheHomeScreenFitsItsTextsInEveryLanguage) {
   for (const Window& w : kWindows) {
-    Game g(w.size, true);
+    Game g(w.size, true, w.uiScale);
     // The widest figures the panel shows.
     StorageSnake::AddCoin(2'000'000'000);
     StorageSnake::SetNick("Abcdefghijklmnopqrstuvwx");
@@ -321,3 +365,30 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
 }
 
 }  // namespace
+
+TEST(UiScale, EveryCanvasGrowsOrShrinksAsFarAsItsPiecesAllowAndFollowsAChangeAtOnce) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Game g(w.size, true, w.uiScale);
+    for (const char* name : {"Canvas", "Dialogs", "HomeCanvas"}) {
+      const float applied = g.app.Find(name)->GetComponent<CanvasScaler>()->userScale;
+      if (w.uiScale <= 100)
+        EXPECT_FLOAT_EQ(applied, float(w.uiScale) / 100) << name << ": a smaller scale always fits";
+      else
+        EXPECT_TRUE(applied >= 1 && applied <= float(w.uiScale) / 100) << name << " " << applied;
+    }
+    if (w.uiScale == 150 && !HudFit::IsPortrait(w.size)) {
+      EXPECT_FLOAT_EQ(g.app.Find("Canvas")->GetComponent<CanvasScaler>()->userScale, 1.5f)
+          << "a landscape HUD takes the whole scale in its compact places";
+    }
+    // A change in the settings applies on the next frame.
+    auto* home = g.app.Find("HomeCanvas")->GetComponent<CanvasScaler>();
+    const float before = g.app.Find("HomeCanvas")->GetComponent<Canvas>()->scaleFactor();
+    const float appliedBefore = home->userScale;
+    const int other = w.uiScale == 80 ? 100 : 80;
+    Preference::SetUiScalePercent(other);
+    g.app.Step(1);
+    const float after = g.app.Find("HomeCanvas")->GetComponent<Canvas>()->scaleFactor();
+    EXPECT_NEAR(after / before, float(other) / 100 / appliedBefore, 1e-4);
+  }
+}

@@ -9,7 +9,7 @@ float CanvasScaler::ScaleFactor(Vec2i screen) const {
   float logW = std::log2(float(screen.x) / referenceResolution.x);
   float logH = std::log2(float(screen.y) / referenceResolution.y);
   float m = Mathf::Clamp01(matchWidthOrHeight);
-  return std::exp2(logW + (logH - logW) * m);
+  return std::exp2(logW + (logH - logW) * m) * (userScale > 0 ? userScale : 1);
 }
 
 }  // namespace engine

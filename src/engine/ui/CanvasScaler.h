@@ -14,6 +14,9 @@ class CanvasScaler : public Component {
   /// 0 keeps the reference width on screen, 1 the reference height; values between blend
   /// the two in log space (so 0.5 treats a doubled width and a halved height alike).
   float matchWidthOrHeight = 0;
+  /// A further factor on top of the fit (the player's UI scale): above 1 everything is
+  /// drawn larger and the layout sees a canvas that many times smaller, in reference units.
+  float userScale = 1;
 
   /// Window pixels per reference unit for a screen of `screen` pixels.
   float ScaleFactor(Vec2i screen) const;
