@@ -48,6 +48,7 @@
 #include "scene/ReadyLayout.h"
 #include "scene/ReadyStage.h"
 #include "scene/SceneHud.h"
+#include "scene/SettingsLayout.h"
 #include "scene/ShellLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
@@ -314,6 +315,7 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui = BuildHud(scene);
     ui.hud->camera = view;
     BuildSelfNick(ui.hud->gameObject(), view);
+    SettingsLayout::Fill(*ui.fit, *res);
   };
   steps.arena = [&](SnakeGame& game) -> IMapView* {
     BattleMask* mask = nullptr;

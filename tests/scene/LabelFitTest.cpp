@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SceneStart.h"
+#include "app/ResLang.h"
 #include "arena/SnakeMap.h"
 #include "arena/SnakeObj.h"
 #include "engine/assets/Atlas.h"
@@ -28,13 +29,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiWalk.h"
 #include "match/GameTask.h"
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/TipToast.h"
+#include "meta/LangSelectDlg.h"
 #include "meta/ReadyDlg.h"
+#include "meta/SettingDlg.h"
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/OwnInfo.h"
@@ -307,6 +311,40 @@ TEST(LabelFit, TheHomeScreenFitsItsTextsInEveryLanguage) {
   Localization::Reset();
 }
 
+/// Opens the settings on `tab` (1 to 3) once its enter is over.
+void ShowSettings(Game& g, int tab) {
+  SettingDlg::ShowDlg();
+  SettingDlg& dlg = *SettingDlg::Current();
+  Toggle* tabs[] = {dlg.tg1.get(), dlg.tg2.get(), dlg.tg3.get()};
+  tabs[tab - 1]->SetIsOn(true);
+  g.app.StepSeconds(kDialogSettled);
+}
+
+TEST(LabelFit, TheSettingsAndTheLanguageListFitTheirTextsInEveryLanguage) {
+  for (const Window& w : kWindows) {
+    Game g(w.size, true);
+    std::string misfits;
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      ResLang::Instance->OnLangClose();
+      const std::string at = std::string(w.name) + ", " + lang;
+      for (int tab = 1; tab <= 3; ++tab) {
+        ShowSettings(g, tab);
+        misfits += Misfits(g.app, at + ", settings tab " + std::to_string(tab));
+      }
+      ShowSettings(g, 1);
+      SettingDlg::Current()->OnBtnLang();
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, at + ", language list");
+      LangSelectDlg::Current()->Dismiss();
+      SettingDlg::Current()->Dismiss();
+      g.app.StepSeconds(kDialogSettled);
+    }
+    EXPECT_EQ(misfits, "");
+  }
+  Localization::Reset();
+}
+
 /// The smallest side of every button shown, in window pixels, and the smallest size any
 /// shown label is drawn at.
 struct Sizes {
@@ -338,6 +376,13 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
     Sizes s;
     {
       Game home(p.size, true);
+      Measure(home.app, s);
+      for (int tab = 1; tab <= 3; ++tab) {
+        ShowSettings(home, tab);
+        Measure(home.app, s);
+      }
+      SettingDlg::Current()->OnBtnLang();
+      home.app.StepSeconds(kDialogSettled);
       Measure(home.app, s);
     }
     Game g(p.size);

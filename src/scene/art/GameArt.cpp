@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "scene/art/ArtKit.h"
 #include "scene/art/HomeArt.h"
+#include "scene/art/SettingsArt.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
   art::AddUiArt(atlas);
   art::AddPropArt(atlas);
   homeArt::AddHomeArt(atlas, emoji);
+  settingsArt::AddSettingsArt(atlas);
 }
 
 bool DumpAtlas(const std::string& path) {
