@@ -23,6 +23,7 @@
 #include "match/SnakeData.h"
 #include "meta/CharacterHome.h"
 #include "meta/ReadyDlg.h"
+#include "meta/SettingDlg.h"
 #include "meta/TaskDlg.h"
 #include "meta/UITheme.h"
 #include "player/SnakeSkin.h"
@@ -149,7 +150,7 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
       {"btnNoAd", "ZHomeBtnRemoveAds", "PayBuyItem"},
       {kHomeVideo, "ZHomeBtnVideoCoins", "AdvertRewardShow"},
       {"BtnInfo", "ZHomeBtnInfo", "OwnInfoDlg.ShowDlg"},
-      {"BtnSet", "ZHomeBtnSetting", "SettingDlg.ShowDlg"},
+      {"BtnSet", "ZHomeBtnSetting", "", [] { return SettingDlg::Showing(); }},
       {"BtnMarket", "ZHomeBtnMarket", "MarketDlg.ShowDlg"},
       {"BtnSignIn", "ZHomeBtnSignIn", "", [] { return SignInDlg::Showing(); }},
       {"BtnTask", "ZHomeBtnTask", "TaskDlg.ShowDlg"},

@@ -39,6 +39,7 @@
 #include "meta/LangSelectDlg.h"
 #include "meta/ReadyDlg.h"
 #include "meta/SettingDlg.h"
+#include "meta/SignInDlg.h"
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/OwnInfo.h"
@@ -311,6 +312,14 @@ TEST(LabelFit, TheHomeScreenFitsItsTextsInEveryLanguage) {
   Localization::Reset();
 }
 
+/// Lets the day's sign-in open by itself over the home screen, and closes it, so the
+/// dialogs opened after it are seen alone.
+void CloseSignIn(Game& g) {
+  g.app.StepSeconds(UIHome::kPopDelay + 0.1);
+  if (SignInDlg::Showing()) SignInDlg::Current()->Dismiss();
+  g.app.StepSeconds(kDialogSettled);
+}
+
 /// Opens the settings on `tab` (1 to 3) once its enter is over.
 void ShowSettings(Game& g, int tab) {
   SettingDlg::ShowDlg();
@@ -323,6 +332,7 @@ void ShowSettings(Game& g, int tab) {
 TEST(LabelFit, TheSettingsAndTheLanguageListFitTheirTextsInEveryLanguage) {
   for (const Window& w : kWindows) {
     Game g(w.size, true);
+    CloseSignIn(g);
     std::string misfits;
     for (const std::string& lang : Localization::Languages()) {
       ASSERT_TRUE(Localization::TrySetLanguage(lang));
@@ -377,6 +387,7 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
     {
       Game home(p.size, true);
       Measure(home.app, s);
+      CloseSignIn(home);
       for (int tab = 1; tab <= 3; ++tab) {
         ShowSettings(home, tab);
         Measure(home.app, s);

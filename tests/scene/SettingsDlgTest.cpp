@@ -81,7 +81,7 @@ std::string Num(float v) { return std::to_string(int(std::lround(v * 100))); }
 }  // namespace
 
 TEST(SettingDlg, AFirstStartStoresTheQuietMusicVolumeAndShowsMusicOn) {
-  HomeRig rig;
+  HomeRig rig({1280, 720}, HomeRig::SignedIn);
   EXPECT_FLOAT_EQ(StorageSnake::GetMusicVol(1), 0.2f);
   EXPECT_FLOAT_EQ(SoundMgr::MusicVol(), 0.2f);
   SettingDlg& dlg = OpenSettings(rig);
@@ -104,7 +104,7 @@ TEST(SettingDlg, EverySwitchIsStoredAndAppliedAtOnceAndShownAgainFromTheStore) {
   };
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(c.name);
-    HomeRig rig;
+    HomeRig rig({1280, 720}, HomeRig::SignedIn);
     SettingDlg& dlg = OpenSettings(rig);
     Toggle& t = *(dlg.*c.toggle).get();
     ASSERT_TRUE(t.isOn());
@@ -137,7 +137,7 @@ TEST(SettingDlg, EverySwitchIsStoredAndAppliedAtOnceAndShownAgainFromTheStore) {
 }
 
 TEST(SettingDlg, ChangingTabsShowsOnePageAndStoresNothing) {
-  HomeRig rig;
+  HomeRig rig({1280, 720}, HomeRig::SignedIn);
   SettingDlg& dlg = OpenSettings(rig);
   auto snapshot = [] {
     return std::vector<std::string>{Num(StorageSnake::GetMusicVol(-1)),
@@ -164,7 +164,7 @@ TEST(SettingDlg, ChangingTabsShowsOnePageAndStoresNothing) {
 TEST(SettingDlg, ABackgroundIsLaidOnTheArenaAtOnceAndAgainAfterARestart) {
   const engine::Sprite* chosen = nullptr;
   {
-    HomeRig rig;
+    HomeRig rig({1280, 720}, HomeRig::SignedIn);
     SettingDlg& dlg = OpenSettings(rig);
     TapOn(rig, dlg.tg2->gameObject());
     TapOn(rig, dlg.bgs[2]->gameObject());
@@ -174,7 +174,10 @@ TEST(SettingDlg, ABackgroundIsLaidOnTheArenaAtOnceAndAgainAfterARestart) {
     for (size_t i = 0; i < dlg.bgs.size(); ++i)
       EXPECT_EQ(dlg.bgs[i]->graphic->gameObject()->GetChild(0)->activeSelf(), i == 2) << i;
   }
-  HomeRig restarted({1280, 720}, [] { StorageSnake::SetOptBG(2); });
+  HomeRig restarted({1280, 720}, [] {
+    HomeRig::SignedIn();
+    StorageSnake::SetOptBG(2);
+  });
   EXPECT_EQ(restarted.act->map->map->bg->sprite, ResSnake::Ins()->GetMapBG(2));
   SettingDlg& dlg = OpenSettings(restarted);
   EXPECT_TRUE(dlg.bgs[2]->isOn());
@@ -183,7 +186,7 @@ TEST(SettingDlg, ABackgroundIsLaidOnTheArenaAtOnceAndAgainAfterARestart) {
 }
 
 TEST(SettingDlg, AFoodLookIsStoredAndPicksTheFoodPictures) {
-  HomeRig rig;
+  HomeRig rig({1280, 720}, HomeRig::SignedIn);
   SettingDlg& dlg = OpenSettings(rig);
   TapOn(rig, dlg.tg3->gameObject());
   TapOn(rig, dlg.faces[1]->gameObject());
@@ -216,7 +219,7 @@ std::vector<std::string> Untranslated(SceneObject* root) {
 TEST(LangSelectDlg, APickedLanguageRelabelsTheOpenDialogsAndTheHomeWhileTheListStaysOpen) {
   Localization::Reset();
   Localization::SetSystemLanguage("en");
-  HomeRig rig;
+  HomeRig rig({1280, 720}, HomeRig::SignedIn);
   ASSERT_EQ(Localization::CurrentLanguage(), "English");
   SettingDlg& settings = OpenSettings(rig);
   EXPECT_EQ(settings.lang->text(), "English");
