@@ -2,6 +2,11 @@
 
 #include "app/DateUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "match/ResSnake.h"
+#include "meta/SnakeAct.h"
+#include "meta/TaskListItem.h"
+#include "meta/UIHome.h"
 #include "player/StorageSnake.h"
 
 namespace {
@@ -75,4 +80,35 @@ TaskEntity* TaskDlg::GetRdmActive() {
   return nullptr;
 }
 
-void TaskDlg::ShowDlg() { engine::Log::Info("TaskDlg.ShowDlg (the task dialog comes later)"); }
+void TaskDlg::ShowDlg() {
+  if (!ResSnake::Ins()) {
+    engine::Log::Error("TaskDlg: no resources to make the dialog from");
+    return;
+  }
+  Open(ResSnake::Ins()->layTask, SnakeAct::Ins);
+}
+
+void TaskDlg::OnCreate(Activity* context) {
+  UIDialog::OnCreate(context);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (TaskListItem* row = items[i].get()) {
+      row->dlg = this;
+      row->gameObject()->SetActive(i < tasks.size());
+    }
+}
+
+void TaskDlg::OnShown() {
+  for (size_t i = 0; i < items.size() && i < tasks.size(); ++i) {
+    TaskListItem* row = items[i].get();
+    if (!row) continue;
+    // Bound at each showing: a new day's start rebuilds the table.
+    row->entity = &tasks[i];
+    row->Refresh();
+    if (row->entity->reward == 2) row->gameObject()->SetAsLastSibling();
+  }
+}
+
+void TaskDlg::Dismiss() {
+  UIDialog::Dismiss();
+  if (SnakeAct::Ins && SnakeAct::Ins->home) SnakeAct::Ins->home->CheckTaskRedP();
+}

@@ -1,14 +1,22 @@
 #pragma once
 // The daily tasks: seven fixed tasks a day, counted during matches and claimed in the task
-// dialog. This class holds the task list and the hooks the match calls; each task keeps
-// its progress in the store, restarted when the game starts on a new day.
+// dialog. This class holds the task list and the hooks the match calls, and is the dialog
+// that lists the tasks with their progress and claims their coins; each task keeps its
+// progress in the store, restarted when the game starts on a new day.
 
 #include <array>
 #include <vector>
 
+#include "app/CachedDialog.h"
+#include "engine/core/Handle.h"
 #include "player/TaskEntity.h"
 
-class TaskDlg {
+namespace engine {
+struct Sprite;
+}
+class TaskListItem;
+
+class TaskDlg : public CachedDialog<TaskDlg> {
  public:
   /// The seven tasks in list order (identifiers 1, 2, 3, 4, 7, 5, 6). The kill and score
   /// hooks address them by position, storage and descriptions by identifier.
@@ -28,9 +36,19 @@ class TaskDlg {
   /// The first task in RdmActive order still in progress, or null when all are finished.
   static TaskEntity* GetRdmActive();
 
-  /// Opens the task dialog. Its layout comes with its own work; until then it is logged.
+  /// The list rows in task-list order (assigned by the layout); rows beyond the tasks hide.
+  std::vector<engine::Handle<TaskListItem>> items;
+  /// The claim button's picture while it can be tapped, and while it cannot.
+  const engine::Sprite* btnNormalSp = nullptr;
+  const engine::Sprite* btnGraySp = nullptr;
+
+  /// Opens the task dialog (made on first use).
   static void ShowDlg();
-  /// Frees the cached dialog (the home screen does it when a match starts). Nothing is
-  /// cached yet.
-  static void CheckDestroy() {}
+
+  /// Made: row i shows task i.
+  void OnCreate(Activity* context) override;
+  /// Refreshes every row; claimed tasks sink to the bottom of the list.
+  void OnShown() override;
+  /// Closes, and the home screen's task dot follows what is left to claim.
+  void Dismiss() override;
 };

@@ -109,6 +109,7 @@ void FillResources(ResSnake& res) {
   res.colors = SnakePalette::Colors();
   res.layReady = ReadyLayout::Template();
   res.laySignIn = DailyLayout::SignIn();
+  res.layTask = DailyLayout::Task();
 }
 
 /// The player's name over its head, on the HUD canvas.

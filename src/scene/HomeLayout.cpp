@@ -96,7 +96,7 @@ Button* MetaButton(SceneObject* parent, const std::string& name, const char* ico
 UiImage* Dot(SceneObject* badge, const char* name) {
   UiImage* dot =
       ui::Image(badge, name, kGlow, kCentre, {kMeta * 0.34f, kMeta * 0.34f}, {30, 30}, Color::Hex(0xFF3B3B));
-  ui::Image(dot->gameObject(), "Core", "", kCentre, {0, 0}, {12, 12}, Color::Hex(0xFFE0E0));
+  ui::Image(dot->gameObject(), "Core", kMinPoint, kCentre, {0, 0}, {16, 16}, Color::Hex(0xFFE0E0));
   return dot;
 }
 

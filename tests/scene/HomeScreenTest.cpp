@@ -153,7 +153,7 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
       {"BtnSet", "ZHomeBtnSetting", "", [] { return SettingDlg::Showing(); }},
       {"BtnMarket", "ZHomeBtnMarket", "MarketDlg.ShowDlg"},
       {"BtnSignIn", "ZHomeBtnSignIn", "", [] { return SignInDlg::Showing(); }},
-      {"BtnTask", "ZHomeBtnTask", "TaskDlg.ShowDlg"},
+      {"BtnTask", "ZHomeBtnTask", "", [] { return TaskDlg::Showing(); }},
       {"btnWheel", "ZHomeBtnWheel", "WheelDlg.ShowDlg"},
       {"BtnRank", "ZHomeBtnRank", "SocialRankOpen"},
       {"BtnTheme", "ZHomeBtnTheme", ""},

@@ -22,6 +22,9 @@ using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
 
+/// Pixels per unit of the UI pictures.
+inline constexpr float kUiPpu = 100;
+
 /// A colour from 0xRRGGBB with an optional alpha.
 inline Color Hex(uint32_t rgb, float a = 1) { return Color::Hex(rgb, a); }
 inline Paint Solid(uint32_t rgb, float a = 1) { return Paint::Solid(Color::Hex(rgb, a)); }
@@ -31,24 +34,35 @@ inline Paint Solid(uint32_t rgb, float a = 1) { return Paint::Solid(Color::Hex(r
 class Sketch {
  public:
   Sketch(int size, float design, int factor = 2)
-      : size_(size), k_(float(size * factor) / design), img_(Image::Make(size * factor, size * factor)), p_(img_) {}
+      : size_(size),
+        k_(float(size * factor) / design),
+        img_(Image::Make(size * factor, size * factor)),
+        p_(img_) {}
 
   void Circle(Vec2 c, float r, const Paint& paint) { p_.FillCircle(c * k_, r * k_, S(paint)); }
   void Ring(Vec2 c, float r, float w, const Paint& paint) { p_.Ring(c * k_, r * k_, w * k_, S(paint)); }
   void Arc(Vec2 c, float r, float w, float from, float to, const Paint& paint) {
     p_.Arc(c * k_, r * k_, w * k_, from, to, S(paint));
   }
-  void Ellipse(Vec2 c, Vec2 radii, float deg, const Paint& paint) { p_.FillEllipse(c * k_, radii * k_, deg, S(paint)); }
+  void Ellipse(Vec2 c, Vec2 radii, float deg, const Paint& paint) {
+    p_.FillEllipse(c * k_, radii * k_, deg, S(paint));
+  }
   void RoundRect(Rect r, float radius, const Paint& paint) { p_.FillRoundRect(R(r), radius * k_, S(paint)); }
   void StrokeRoundRect(Rect r, float radius, float w, const Paint& paint) {
     p_.StrokeRoundRect(R(r), radius * k_, w * k_, S(paint));
   }
   void Line(Vec2 a, Vec2 b, float w, const Paint& paint) { p_.Line(a * k_, b * k_, w * k_, S(paint)); }
-  void Polyline(std::initializer_list<Vec2> pts, float w, const Paint& paint) { p_.Polyline(Pts(pts), w * k_, S(paint)); }
-  void Polyline(const std::vector<Vec2>& pts, float w, const Paint& paint) { p_.Polyline(Pts(pts), w * k_, S(paint)); }
+  void Polyline(std::initializer_list<Vec2> pts, float w, const Paint& paint) {
+    p_.Polyline(Pts(pts), w * k_, S(paint));
+  }
+  void Polyline(const std::vector<Vec2>& pts, float w, const Paint& paint) {
+    p_.Polyline(Pts(pts), w * k_, S(paint));
+  }
   void Polygon(std::initializer_list<Vec2> pts, const Paint& paint) { p_.FillPolygon(Pts(pts), S(paint)); }
   void Polygon(const std::vector<Vec2>& pts, const Paint& paint) { p_.FillPolygon(Pts(pts), S(paint)); }
-  void Hexagon(Vec2 c, float r, float deg, const Paint& paint) { p_.FillHexagon(c * k_, r * k_, deg, S(paint)); }
+  void Hexagon(Vec2 c, float r, float deg, const Paint& paint) {
+    p_.FillHexagon(c * k_, r * k_, deg, S(paint));
+  }
   void Glow(Vec2 c, float r, Color color) { p_.Glow(c * k_, r * k_, color); }
   void Shadow(Vec2 offset, float blur, Color color) { p_.DropShadow(offset * k_, blur * k_, color); }
   /// The canvas itself, for layers and masks (in canvas pixels, not design units).
@@ -89,11 +103,18 @@ Image CoinPicture(int size);
 /// centre. Eyes and mouths use it so they land on the head's centre.
 void AddCentred(engine::Atlas& atlas, const std::string& name, const Image& img, float ppu);
 
+/// Adds a 9-sliced UI picture with `border` px kept at its size on every side.
+void AddSliced(engine::Atlas& atlas, const char* name, Image img, float border);
+/// A rounded panel of `size` px: a vertical gradient from `top` to `bottom` (at `alpha`), a
+/// border line and a faint inner rim.
+Image Panel(int size, float radius, uint32_t top, uint32_t bottom, uint32_t line, float alpha);
+
 /// The groups of pictures, one per art file.
 void AddFoodArt(engine::Atlas& atlas, engine::EmojiRaster& emoji);
 void AddSnakeArt(engine::Atlas& atlas);
 void AddArenaArt(engine::Atlas& atlas);
 void AddUiArt(engine::Atlas& atlas);
 void AddPropArt(engine::Atlas& atlas);
+void AddDailyArt(engine::Atlas& atlas);
 
 }  // namespace art

@@ -56,6 +56,7 @@ void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
   art::AddArenaArt(atlas);
   art::AddUiArt(atlas);
   art::AddPropArt(atlas);
+  art::AddDailyArt(atlas);
   homeArt::AddHomeArt(atlas, emoji);
   settingsArt::AddSettingsArt(atlas);
 }

@@ -8,16 +8,11 @@
 
 namespace art {
 
-namespace {
-
-constexpr float kUiPpu = 100;
-
 void AddSliced(engine::Atlas& atlas, const char* name, Image img, float border) {
   const float b[4] = {border, border, border, border};
   atlas.Add(name, std::move(img), kUiPpu, {0.5f, 0.5f}, b);
 }
 
-/// A rounded panel of `size` px: a vertical gradient, a border line and a top sheen.
 Image Panel(int size, float radius, uint32_t top, uint32_t bottom, uint32_t line, float alpha) {
   float d = float(size);
   Sketch s(size, d, 2);
@@ -26,6 +21,8 @@ Image Panel(int size, float radius, uint32_t top, uint32_t bottom, uint32_t line
   s.StrokeRoundRect({3, 3, d - 6, d - 6}, radius - 3, 2, Solid(0xFFFFFF, 0.08f));
   return s.Done();
 }
+
+namespace {
 
 /// A raised button: a darker lip at the bottom, the face, a gloss on its upper half.
 Image Button(uint32_t light, uint32_t dark, uint32_t lip) {
