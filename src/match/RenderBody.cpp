@@ -28,6 +28,7 @@ void RenderBody::Renderer(const SnakeBody& body) {
   const SnakeObj& snake = *body.obj;
   index_ = body.index;
   render->sortingOrder = snake.HeadSort - body.index;
+  DressPicture(snake);
   originC = snake.skin ? SegmentColor(snake.skin->colors, body.index) : Color::White();
   render->color = originC;
   render->material = engine::Material::Default;
@@ -35,6 +36,14 @@ void RenderBody::Renderer(const SnakeBody& body) {
   isSelf_ = snake.isCharacter;
   localScale = snake.localScale;
   SetGlow(snake.isGlow);
+}
+
+void RenderBody::DressPicture(const SnakeObj& snake) {
+  if (!plain_) plain_ = render->sprite;
+  const int pattern = snake.skin ? snake.skin->pattern : SnakeSkin::Plain;
+  ResSnake* res = ResSnake::Ins();
+  const engine::Sprite* marked = pattern != SnakeSkin::Plain && res ? res->GetSnakeMark(pattern) : nullptr;
+  render->sprite = marked ? marked : plain_;
 }
 
 void RenderBody::SetGlow(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 // The view of one snake segment: a pooled scene object (pool named after the skin's first
-// node) whose sprite follows the segment while the snake is in view. When the snake
+// node) whose sprite follows the segment while the snake is in view. A look with a marking
+// (stripes, dots, scales) wears the marked picture instead of its node's plain one. When the snake
 // sprints, is shielded or has just died, a bright additive glow in the segment's colour lies
 // under every other segment, so the body shines on the dark floor without blowing out where
 // segments overlap. The player's own snake always keeps a faint, paler one, so it stands out
@@ -12,8 +13,10 @@
 
 namespace engine {
 class SpriteRenderer;
-}
+struct Sprite;
+}  // namespace engine
 class SnakeBody;
+class SnakeObj;
 
 class RenderBody : public engine::Component, public ISegmentView {
  public:
@@ -26,7 +29,7 @@ class RenderBody : public engine::Component, public ISegmentView {
   /// The snake's scale when the view was dressed.
   engine::Vec3 localScale{};
 
-  /// Dresses the view for a segment: sorting, colour from the skin, glow, scale.
+  /// Dresses the view for a segment: sorting, picture and colour from the skin, glow, scale.
   virtual void Renderer(const SnakeBody& body);
   /// Follows the segment: death flash, or scale, heading and position.
   void RenderUpdate(const SnakeBody& body) override;
@@ -50,6 +53,11 @@ class RenderBody : public engine::Component, public ISegmentView {
   static engine::Color DieFlashColor(engine::Color origin, float t);
 
  protected:
+  /// The marked picture of the snake's look, or the node's own; the head keeps its face.
+  virtual void DressPicture(const SnakeObj& snake);
+  /// The picture the template gave (the node's own), worn by looks without a marking; the
+  /// pool serves one node's views only, so the first one seen is it.
+  const engine::Sprite* plain_ = nullptr;
   bool glowOn_ = false;
   bool isSelf_ = false;  ///< the player's snake
   int index_ = 0;

@@ -26,4 +26,8 @@ class RenderHead : public RenderBody {
   /// The death flash of the whole body.
   void Update() override;
   void OnDisable() override;
+
+ protected:
+  /// The head keeps its own picture whatever the marking: the face sits on it.
+  void DressPicture(const SnakeObj&) override {}
 };

@@ -35,6 +35,10 @@ const engine::Sprite* ResSnake::GetSnakeMouth(int index) const {
   return Pick<const engine::Sprite*>(mouths, index, "mouth", nullptr);
 }
 
+const engine::Sprite* ResSnake::GetSnakeMark(int pattern) const {
+  return Pick<const engine::Sprite*>(marks, pattern, "marking", nullptr);
+}
+
 engine::Color ResSnake::GetSnakeColor(int index) const {
   return Pick<engine::Color>(colors, index, "colour", engine::Color::White());
 }

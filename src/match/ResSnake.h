@@ -33,6 +33,8 @@ class ResSnake : public engine::Component {
   const engine::Sprite* spMinMapPoint = nullptr;  ///< mini-map point
   const engine::Sprite* spMinMapTran = nullptr;   ///< the player's arrow in a battle
   std::vector<const engine::Sprite*> eyes, mouths, bgs;
+  /// The player's body segment by marking (SnakeSkin::Pattern; entry 0 the plain segment).
+  std::vector<const engine::Sprite*> marks;
   std::vector<const engine::Sprite*> food1, food2, food3;  ///< ordinary food by FoodId 0..14
   std::vector<const engine::Sprite*> foodBots;             ///< coin and bottles, FoodId - 15
   const engine::Sprite* bottleGlass = nullptr;             ///< drawn behind a bottle's icon
@@ -72,6 +74,8 @@ class ResSnake : public engine::Component {
   const engine::Sprite* GetSnakeEye(int index) const;
   /// Null (no mouth) for a negative index, else mouths[index].
   const engine::Sprite* GetSnakeMouth(int index) const;
+  /// marks[pattern]; outside the list an error (logged, the plain segment).
+  const engine::Sprite* GetSnakeMark(int pattern) const;
   /// colors[index]; outside the list an error (logged, white).
   engine::Color GetSnakeColor(int index) const;
   /// bgs[index]; outside the list an error (logged, the first floor).

@@ -7,7 +7,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiImage.h"
-#include "match/ResSnake.h"
+#include "meta/LookDress.h"
 #include "player/Preference.h"
 #include "player/SnakeSkin.h"
 #include "player/StorageSnake.h"
@@ -48,23 +48,15 @@ void CharacterHome::OnEnable() {
 
 void CharacterHome::SetSkin() {
   const std::string text = StorageSnake::GetCharacter();
-  const ResSnake* res = ResSnake::Ins();
-  if (text.size() < 6 || !res || bodies.empty() || !bodies[0]) return;
+  if (text.size() < 6 || bodies.empty() || !bodies[0]) return;
   const SnakeSkin skin = SnakeSkin::FromStored(text);
   SceneObject* head = bodies[0].get();
-  if (head->childCount() > 0)
-    if (auto* eye = head->GetChild(0)->GetComponent<UiImage>()) eye->sprite = res->GetSnakeEye(skin.eye);
-  if (head->childCount() > 1) {
-    SceneObject* mouthObj = head->GetChild(1);
-    const Sprite* mouth = res->GetSnakeMouth(skin.mouth);
-    if (auto* img = mouthObj->GetComponent<UiImage>()) img->sprite = mouth;
-    mouthObj->SetActive(mouth != nullptr);  // a picture-less image would draw a plain square
-  }
-  const size_t n = skin.colors.size();
-  for (size_t k = 0; k < bodies.size(); ++k) {
-    auto* img = bodies[k] ? bodies[k]->GetComponent<UiImage>() : nullptr;
-    if (img) img->color = n ? res->GetSnakeColor(skin.colors[k % n]) : Color::White();
-  }
+  std::vector<UiImage*> images;
+  for (const auto& b : bodies) images.push_back(b ? b->GetComponent<UiImage>() : nullptr);
+  auto part = [head](int i) {
+    return head->childCount() > i ? head->GetChild(i)->GetComponent<UiImage>() : nullptr;
+  };
+  LookDress::Apply(images, part(0), part(1), {skin.eye, skin.mouth, &skin.colors, skin.pattern});
 }
 
 void CharacterHome::FixedUpdate() {

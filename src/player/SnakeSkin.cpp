@@ -41,6 +41,7 @@ std::string SnakeSkin::ToJson() const {
   j["mouth"] = mouth;
   j["colors"] = colors;
   j["nodes"] = nodes;
+  j["pattern"] = pattern;
   return j.dump();
 }
 
@@ -52,6 +53,13 @@ SnakeSkin SnakeSkin::FromJson(const nlohmann::json& obj) {
   if (auto it = obj.find("mouth"); it != obj.end()) s.mouth = ReadInt(*it);
   if (auto it = obj.find("colors"); it != obj.end() && it->is_array())
     for (const auto& c : *it) s.colors.push_back(ReadInt(c));
+  if (auto it = obj.find("pattern"); it != obj.end()) {
+    const int p = ReadInt(*it);
+    if (p >= 0 && p < kPatternCount)
+      s.pattern = p;
+    else
+      engine::Log::Error("stored look names marking " + it->dump() + ", which does not exist; drawn plain");
+  }
   return s;
 }
 

@@ -37,6 +37,7 @@
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/OwnInfo.h"
+#include "player/SnakeSkin.h"
 #include "player/SoundMgr.h"
 #include "player/StorageSnake.h"
 #include "scene/CrowdedView.h"
@@ -77,6 +78,8 @@ void FillResources(ResSnake& res) {
   res.spMinMapTran = &a.Get(kMinArrow);
   for (int i = 0; i < kEyeCount; ++i) res.eyes.push_back(&a.Get(EyeSpriteName(i)));
   for (int i = 0; i < kMouthCount; ++i) res.mouths.push_back(&a.Get(MouthSpriteName(i)));
+  static_assert(kMarkCount == SnakeSkin::kPatternCount, "a picture for every marking");
+  for (int p = 0; p < kMarkCount; ++p) res.marks.push_back(&a.Get(MarkSpriteName(p)));
   for (int i = 0; i < kFloorCount; ++i) res.bgs.push_back(&a.Get(FloorSpriteName(i)));
   for (int i = 0; i < kOrdinaryFoodCount; ++i) {
     res.food1.push_back(&a.Get(FoodListSpriteName(1, i)));

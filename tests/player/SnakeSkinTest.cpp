@@ -25,11 +25,42 @@ void ExpectDefaultLook(const SnakeSkin& s) {
   EXPECT_EQ(s.mouth, 0);
   EXPECT_TRUE(s.colors.empty());
   EXPECT_EQ(s.nodes, SnakeConfig::node1);
+  EXPECT_EQ(s.pattern, SnakeSkin::Plain);
 }
 
 TEST(SnakeSkin, ToJsonWritesTheMembersInOrder) {
-  EXPECT_EQ(Look(3, 1, {4, 7}).ToJson(), R"({"level":0,"eye":3,"mouth":1,"colors":[4,7],"nodes":["Skin1"]})");
-  EXPECT_EQ(Look(0, 0, {}).ToJson(), R"({"level":0,"eye":0,"mouth":0,"colors":[],"nodes":["Skin1"]})");
+  EXPECT_EQ(Look(3, 1, {4, 7}).ToJson(),
+            R"({"level":0,"eye":3,"mouth":1,"colors":[4,7],"nodes":["Skin1"],"pattern":0})");
+  SnakeSkin dotted = Look(0, 0, {});
+  dotted.pattern = SnakeSkin::Dots;
+  EXPECT_EQ(dotted.ToJson(), R"({"level":0,"eye":0,"mouth":0,"colors":[],"nodes":["Skin1"],"pattern":2})");
+}
+
+TEST(SnakeSkin, TheMarkingIsStoredAndALookStoredBeforeMarkingsReadsPlain) {
+  struct Case {
+    const char* text;
+    int pattern;
+    bool logged;
+  } cases[] = {
+      // What the game stored before looks had markings: every member but the pattern.
+      {R"({"level":0,"eye":3,"mouth":1,"colors":[4,7],"nodes":["Skin1"]})", SnakeSkin::Plain, false},
+      {R"({"eye":3,"pattern":3})", SnakeSkin::Scales, false},
+      {R"({"eye":3,"pattern":"1"})", SnakeSkin::Stripes, false},
+      {R"({"eye":3,"pattern":4})", SnakeSkin::Plain, true},  // no such marking
+      {R"({"eye":3,"pattern":-1})", SnakeSkin::Plain, true},
+      {R"({"eye":3,"pattern":"dots"})", SnakeSkin::Plain, false},  // not a number: 0, as every member
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_support::LogCapture log;
+    const SnakeSkin s = SnakeSkin::FromStored(c.text);
+    EXPECT_EQ(s.pattern, c.pattern);
+    EXPECT_EQ(s.eye, 3) << "the rest of the look is read as before";
+    EXPECT_EQ(log.Has(Log::Level::Error, {"marking"}), c.logged);
+  }
+  SnakeSkin scaled = Look(2, 1, {5});
+  scaled.pattern = SnakeSkin::Scales;
+  EXPECT_EQ(SnakeSkin::FromStored(scaled.ToJson()).pattern, SnakeSkin::Scales);
 }
 
 TEST(SnakeSkin, RoundTripKeepsTheLook) {

@@ -67,13 +67,16 @@ std::vector<std::string> EveryNameTheGameUses() {
     names.push_back(SkinSpriteName(node));
     names.push_back(SkinSpriteName(std::string(node) + "Head"));
   }
+  for (int p = 0; p < kMarkCount; ++p) names.push_back(MarkSpriteName(p));
   for (int i = 0; i < kEyeCount; ++i) names.push_back(EyeSpriteName(i));
   for (int i = 0; i < kMouthCount; ++i) names.push_back(MouthSpriteName(i));
   for (int i = 0; i < kFloorCount; ++i) names.push_back(FloorSpriteName(i));
-  for (const char* n : {kShield, kGlow, kWallV, kWallH, kMinPoint, kMinArrow, kRadarPoint, kBotRing, kBotRingBack, kZoneRing,
-                        kHudCoin, kTipKill, kTipTop, kTipCoin, kTipBeKill, kPanel, kPanelLight, kButton, kButtonBlue,
-                        kButtonOrange, kTabOn, kTabOff, kRowBg, kRowSelf, kBar, kJoyBase, kJoyKnob, kCheck,
-                        kPropShield, kPropScore, kLock, kCoinShort})
+  for (const char* n :
+       {kShield,     kGlow,        kWallV,      kWallH,    kMinPoint,   kMinArrow,     kRadarPoint,
+        kBotRing,    kBotRingBack, kZoneRing,   kHudCoin,  kTipKill,    kTipTop,       kTipCoin,
+        kTipBeKill,  kPanel,       kPanelLight, kButton,   kButtonBlue, kButtonOrange, kTabOn,
+        kTabOff,     kRowBg,       kRowSelf,    kBar,      kJoyBase,    kJoyKnob,      kCheck,
+        kPropShield, kPropScore,   kLock,       kCoinShort})
     names.push_back(n);
   return names;
 }
@@ -195,6 +198,44 @@ TEST_F(ArtTest, EyesAndMouthsLandOnTheHeadAndDifferFromEachOther) {
   }
 }
 
+TEST_F(ArtTest, EveryEyeHasALightAndADarkPartSoItReadsOnAnyBodyColour) {
+  // The palette runs from near white to deep blue: an eye drawn only in ink vanishes on the
+  // dark colours, one drawn only in pale tones on the light ones.
+  for (int i = 0; i < kEyeCount; ++i) {
+    const Image img = Pic(EyeSpriteName(i));
+    int light = 0, dark = 0;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x) {
+        const uint8_t* p = img.px(x, y);
+        if (p[3] < 230) continue;
+        light += Luma(p) > 0.75f;
+        dark += Luma(p) < 0.15f;
+      }
+    EXPECT_GE(light, 30) << "eye " << i << " has too little light part";
+    EXPECT_GE(dark, 30) << "eye " << i << " has too little dark part";
+  }
+}
+
+TEST_F(ArtTest, MarkingsAddDarkAndLightMarksToThePlainSegment) {
+  const Image plain = Pic(MarkSpriteName(0));
+  for (int p = 1; p < kMarkCount; ++p) {
+    const Image marked = Pic(MarkSpriteName(p));
+    ASSERT_EQ(marked.w, plain.w);
+    ASSERT_EQ(marked.h, plain.h);
+    int darker = 0, lighter = 0;
+    for (int y = 0; y < plain.h; ++y)
+      for (int x = 0; x < plain.w; ++x) {
+        if (plain.px(x, y)[3] < 230) continue;
+        const float d = Luma(marked.px(x, y)) - Luma(plain.px(x, y));
+        darker += d < -0.3f;
+        lighter += d > 0.04f;
+      }
+    const int area = plain.w * plain.h;
+    EXPECT_GT(darker, area / 12) << "marking " << p << ": the dark marks are too faint to tell it apart";
+    EXPECT_GT(lighter, area / 100) << "marking " << p;
+  }
+}
+
 TEST_F(ArtTest, FloorsAreDarkAndTileWithoutSeams) {
   for (int i = 0; i < kFloorCount; ++i) {
     SCOPED_TRACE(FloorSpriteName(i));
@@ -246,7 +287,8 @@ TEST_F(ArtTest, WorldSizesMatchWhatTheArenaRulesAssume) {
 }
 
 TEST_F(ArtTest, SlicedPiecesHaveBordersThatFit) {
-  for (const char* name : {kPanel, kPanelLight, kButton, kButtonBlue, kButtonOrange, kTabOn, kTabOff, kRowBg, kRowSelf, kBar}) {
+  for (const char* name :
+       {kPanel, kPanelLight, kButton, kButtonBlue, kButtonOrange, kTabOn, kTabOff, kRowBg, kRowSelf, kBar}) {
     SCOPED_TRACE(name);
     const Sprite& s = Need(name);
     for (float b : s.border) EXPECT_GT(b, 0);

@@ -45,6 +45,10 @@ std::string FoodBotSpriteName(int foodId) {
 }
 
 std::string SkinSpriteName(std::string_view node) { return "skin/" + std::string(node); }
+std::string MarkSpriteName(int pattern) {
+  static const char* const kNames[] = {"Skin1", "MarkStripes", "MarkDots", "MarkScales"};
+  return "skin/" + std::string(kNames[pattern > 0 && pattern < 4 ? pattern : 0]);
+}
 std::string EyeSpriteName(int index) { return "eye/" + std::to_string(index); }
 std::string MouthSpriteName(int index) { return "mouth/" + std::to_string(index); }
 std::string FloorSpriteName(int index) { return "bg/" + std::to_string(index); }

@@ -53,6 +53,11 @@ inline constexpr const char* kBottleGlass = "bottleGlass";
 
 /// Segment sprite of a skin node ("Skin1" -> "skin/Skin1"); the head is node + "Head".
 std::string SkinSpriteName(std::string_view node);
+/// The player's body segment wearing marking 1..3 of a look (stripes, dots, scales), drawn
+/// on the plain segment: "skin/MarkStripes". Marking 0 is the plain "skin/Skin1".
+std::string MarkSpriteName(int pattern);
+/// Markings a look can wear, plain included.
+inline constexpr int kMarkCount = 4;
 /// Eye picture 0..12 and mouth picture 0..6: "eye/3", "mouth/0". Both are placed on the
 /// head picture's centre (their pivots are set for it) at the head's scale.
 std::string EyeSpriteName(int index);

@@ -69,6 +69,44 @@ Image Segment(Texture tex, bool head) {
   return s.Done();
 }
 
+/// The player's markings, on the plain segment. They are much bolder than the AI skins'
+/// textures and mix dark marks with light ones, so a marking shows on the palest and the
+/// darkest body colour alike and two snakes of one colour read apart by their shapes.
+Image Marked(int pattern) {
+  Image base = Segment(Texture::Plain, false);
+  Sketch s(kSegPx, 128, 2);
+  switch (pattern) {
+    case 1:  // stripes: one broad dark band across each segment, lit along its front edge
+      ClippedLayer(s, kSegR - 2.5f, [](Sketch& l) {
+        l.RoundRect({0, 44, 128, 40}, 0, Solid(0x1A1A1A, 0.62f));
+        l.RoundRect({0, 84, 128, 5}, 0, Solid(0xFFFFFF, 0.55f));
+      });
+      break;
+    case 2:  // dots: dark spots in light rims, five round one
+      for (int i = 0; i < 5; ++i) {
+        const float a = (float(i) * 72.f + 18.f) * engine::kDeg2Rad;
+        const Vec2 c = kCentre + Vec2(std::cos(a), std::sin(a)) * 34.f;
+        s.Ring(c, 14.5f, 3.5f, Solid(0xFFFFFF, 0.6f));
+        s.Circle(c, 12, Solid(0x1A1A1A, 0.66f));
+      }
+      s.Ring(kCentre, 13.5f, 3.5f, Solid(0xFFFFFF, 0.6f));
+      s.Circle(kCentre, 11, Solid(0x1A1A1A, 0.66f));
+      break;
+    default:  // scales: rows of overlapping arcs, dark edges over light ones
+      ClippedLayer(s, kSegR - 2.5f, [](Sketch& l) {
+        for (int row = 0; row < 5; ++row)
+          for (int col = -1; col < 5; ++col) {
+            Vec2 c{float(col) * 32 + (row % 2 ? 16.f : 0.f) + 8, float(row) * 26 + 10};
+            l.Arc(c, 17, 6, 10, 170, Solid(0x1A1A1A, 0.6f));
+            l.Arc(c + Vec2(0, -4), 12, 3, 20, 160, Solid(0xFFFFFF, 0.45f));
+          }
+      });
+      break;
+  }
+  engine::Painter::Over(base, s.Done(), 0, 0);
+  return base;
+}
+
 /// Both eyes of a pair, mirrored about the head's centre line.
 template <class F>
 void Pair(F&& eye) {
@@ -157,12 +195,16 @@ Image Eye(int index) {
       s.Circle({59, 69}, 4, Solid(0xFFFFFF));
       break;
     case 7:  // happy, closed
-      Pair([&](Vec2 c, float) { s.Arc(c + Vec2(0, 8), 11, 5.5f, 200, 340, Solid(kInk)); });
+      Pair([&](Vec2 c, float) {
+        s.Arc(c + Vec2(0, 8), 11, 11, 195, 345, Solid(0xFFFFFF));  // a light rim: it reads on dark bodies
+        s.Arc(c + Vec2(0, 8), 11, 5.5f, 200, 340, Solid(kInk));
+      });
       break;
     case 8:  // hearts
       Pair([&](Vec2 c, float) {
         Heart(s, c, 34, Solid(kInk));
         Heart(s, c + Vec2(0, -0.5f), 28, Paint::Radial(c - Vec2(5, 6), 18, Hex(0xFF8FA8), Hex(0xE0164A)));
+        s.Circle(c + Vec2(-6, -5), 4.5f, Solid(0xFFFFFF));
       });
       break;
     case 9:  // stars
@@ -175,8 +217,9 @@ Image Eye(int index) {
       s.Line({40, 64}, {88, 64}, 4, Solid(kInk));
       Pair([&](Vec2 c, float) {
         s.RoundRect({c.x - 18, c.y - 11, 36, 24}, 9, Solid(kInk));
-        s.RoundRect({c.x - 15, c.y - 8, 30, 18}, 7, Paint::Linear(c - Vec2(0, 8), c + Vec2(0, 10), Hex(0x37474F), Hex(0x0A0A10)));
-        s.Line(c + Vec2(-9, -3), c + Vec2(-2, -6), 3, Solid(0xFFFFFF, 0.6f));
+        s.RoundRect({c.x - 15, c.y - 8, 30, 18}, 7,
+                    Paint::Linear(c - Vec2(0, 8), c + Vec2(0, 10), Hex(0x37474F), Hex(0x0A0A10)));
+        s.Line(c + Vec2(-10, -2), c + Vec2(-1, -6), 4.5f, Solid(0xFFFFFF));
       });
       break;
     case 11:  // googly
@@ -213,8 +256,8 @@ Image Mouth(int index) {
     case 2:  // fangs
       s.Polygon({{52, 100}, {60, 100}, {56, 114}}, Solid(0xFFFFFF));
       s.Polygon({{68, 100}, {76, 100}, {72, 114}}, Solid(0xFFFFFF));
-      s.Polyline({{50, 100}, {52, 100}, {56, 114}, {60, 100}, {68, 100}, {72, 114}, {76, 100}, {78, 100}}, 2.5f,
-                 Solid(kInk));
+      s.Polyline({{50, 100}, {52, 100}, {56, 114}, {60, 100}, {68, 100}, {72, 114}, {76, 100}, {78, 100}},
+                 2.5f, Solid(kInk));
       break;
     case 3:  // toothy grin
       HalfDiscBottom(s, m + Vec2(0, -4), 17, Solid(0x3A0F14));
@@ -262,6 +305,7 @@ void AddSnakeArt(engine::Atlas& atlas) {
     atlas.Add(SkinSpriteName(node), Segment(kTextures[i], false), kSegmentPpu);
     atlas.Add(SkinSpriteName(node + "Head"), Segment(kTextures[i], true), kSegmentPpu);
   }
+  for (int p = 1; p < kMarkCount; ++p) atlas.Add(MarkSpriteName(p), Marked(p), kSegmentPpu);
   for (int i = 0; i < kEyeCount; ++i) AddCentred(atlas, EyeSpriteName(i), Eye(i), kSegmentPpu);
   for (int i = 0; i < kMouthCount; ++i) AddCentred(atlas, MouthSpriteName(i), Mouth(i), kSegmentPpu);
   AddShieldAndGlow(atlas);
