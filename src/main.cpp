@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bridge/sim/KestrelDeviceSim.h"
+#include "bridge/sim/SimScreens.h"
 #include "engine/assets/Atlas.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
@@ -140,7 +142,9 @@ const std::vector<Option>& Options() {
        }},
       {"--crowd", "K", "build every AI wave K times over (soak runs)", "a whole number from 1 to 100",
        [](Args& a, const char* v) { return engine::ParseWhole(v, 1, 100, &a.match.crowd); }},
-      {"--video", "ANSWER", "the SDK simulator's rewarded video: reward, close (default), nofill",
+      {"--video", "ANSWER",
+       "how the simulated device's rewarded videos end: reward, close or nofill (headless matches: close; "
+       "a window without it lets the player watch or close)",
        "reward, close or nofill",
        [](Args& a, const char* v) {
          KestrelPlatBridge::SimAnswer answer;
@@ -191,10 +195,14 @@ int Refuse(const Args& a) {
     if (replay && refuse(o, "cannot be used with --replay: the recording gives the settings and frames"))
       return 2;
   const bool headlessMatch = a.matchRun && (a.headless || replay);
-  for (const char* o : {"--dt", "--crowd", "--video", "--record", "--stats"})
-    if (!headlessMatch && !(scripted && std::string_view(o) == "--video") &&
-        refuse(o, "applies only to headless matches (--headless with --mode, or --replay) and scripts"))
+  for (const char* o : {"--dt", "--crowd", "--record", "--stats"})
+    if (!headlessMatch && refuse(o, "applies only to headless matches (--headless with --mode, or --replay)"))
       return 2;
+  // The game runs in a window, in a script or in a headless match; elsewhere there is no
+  // game to watch a video.
+  const bool game = !a.testScene && (!a.headless || scripted || headlessMatch);
+  if (!game && refuse("--video", "applies only to the game: a window, a script or a headless match"))
+    return 2;
   if (headlessMatch && refuse("--screenshot", "cannot be used with headless matches: they draw no frames"))
     return 2;
   return -1;
@@ -289,13 +297,17 @@ int main(int argc, char** argv) {
   const bool match = !args.testScene && (!args.headless || scripted);
   std::unique_ptr<engine::EventSystem> events;
   if (match) {
+    KestrelPlatBridge::SimAnswer video = KestrelPlatBridge::SimAnswer::Close;
+    const bool forced = args.given.count("--video") && HeadlessMatch::ParseVideo(args.match.video, &video);
+    // A window shows the device's own screens; with --video its adverts end as told.
+    if (!args.headless)
+      KestrelPlatBridge::SimScreens::Install(
+          {.forceAdverts = forced}, [&platform](const std::string& text) { platform->SetClipboard(text); });
     args.game.autopilot = args.match.autopilot;
     // A mode, or a staged view of a match, starts that match; otherwise the home screen.
     args.game.home = !args.given.count("--mode") && !args.given.count("--stage");
     BuildGameScene(scene, args.game);
-    if (KestrelPlatBridge::SimAnswer video;
-        args.given.count("--video") && HeadlessMatch::ParseVideo(args.match.video, &video))
-      KestrelPlatBridge::KestrelDeviceSim::Ins().SetVideoPolicy(video);
+    if (forced) KestrelPlatBridge::KestrelDeviceSim::Ins().SetVideoPolicy(video);
     GameSounds::PrepareMusic();
     events = std::make_unique<engine::EventSystem>(scene);
     engine::AudioOutput::Start(*platform, scene);

@@ -65,6 +65,9 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithAMessage) {
       {"--window ' 1280x720'", 2, "bad value for --window"},
       {"--window 32x720", 2, "bad value for --window"},
       {"--video maybe --headless --mode battle", 2, "bad value for --video"},
+      // A window plays videos too; only runs without the game refuse the option.
+      {"--video close --headless --frames 10", 2, "--video applies only to the game"},
+      {"--video reward --test-scene --frames 10", 2, "--video applies only to the game"},
       {"--replay " + kFixture + " --frames 10", 2, "--frames cannot be used with --replay"},
       {"--replay " + kFixture + " --seconds 5", 2, "--seconds cannot be used with --replay"},
       {"--replay " + kFixture + " --seed 4", 2, "--seed cannot be used with --replay"},

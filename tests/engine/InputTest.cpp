@@ -90,6 +90,78 @@ TEST_F(InputTest, SubscribingAndUnsubscribingInsideAHandlerIsSafe) {
   EXPECT_EQ(calls.size(), 20u);
 }
 
+TEST_F(InputTest, ACaptureTakesThePlayersInputAndLiftsWhatWasHeld) {
+  using T = InputEvent::Type;
+  std::vector<InputEvent> below, captured;
+  Input::Subscribe([&](const InputEvent& e) {
+    below.push_back(e);
+    return false;
+  });
+  Input::Dispatch(InputEvent::Pointer(T::PointerDown, 0, 100, 200));
+  Input::Dispatch(InputEvent::KeyEvent(T::KeyDown, Key::W));
+  InputEvent stick = InputEvent::Of(T::ControllerAxisMotion);
+  stick.axis = ControllerAxis::LeftX;
+  stick.value = 0.8f;
+  Input::Dispatch(stick);
+  below.clear();
+
+  Input::SetCapture([&](const InputEvent& e) {
+    captured.push_back(e);
+    return true;
+  });
+  // What was held is released below: the pointer far off the window, so nothing under it
+  // is clicked, while the cursor stays where it was.
+  ASSERT_EQ(below.size(), 3u);
+  EXPECT_EQ(below[0].type, T::PointerUp);
+  EXPECT_LT(below[0].x, 0);
+  EXPECT_EQ(below[1].type, T::KeyUp);
+  EXPECT_EQ(below[1].key, Key::W);
+  EXPECT_EQ(below[2].type, T::ControllerAxisMotion);
+  EXPECT_EQ(below[2].value, 0);
+  EXPECT_FALSE(Input::PointerDown(0));
+  EXPECT_EQ(Input::PointerPosition(0), Vec2(100, 200));
+  EXPECT_FALSE(Input::GetKey(Key::W));
+  EXPECT_EQ(Input::GetAxis(ControllerAxis::LeftX), 0);
+  EXPECT_TRUE(captured.empty());
+
+  // While captured the player's input goes to the capture alone and the polled state stands
+  // still; the window's own events still reach everyone.
+  below.clear();
+  Input::Dispatch(InputEvent::Pointer(T::PointerDown, 0, 300, 50));
+  Input::Dispatch(InputEvent::KeyEvent(T::KeyDown, Key::S));
+  Input::Dispatch(InputEvent::KeyEvent(T::KeyUp, Key::Back));
+  Input::Dispatch(InputEvent::Text("a"));
+  Input::Dispatch(InputEvent::Of(T::FocusLost));
+  EXPECT_EQ(captured.size(), 4u);
+  ASSERT_EQ(below.size(), 1u);
+  EXPECT_EQ(below[0].type, T::FocusLost);
+  EXPECT_FALSE(Input::PointerDown(0));
+  EXPECT_EQ(Input::PointerPosition(0), Vec2(100, 200));
+  EXPECT_FALSE(Input::GetKey(Key::S));
+  EXPECT_TRUE(Input::captured());
+
+  Input::ReleaseCapture();
+  EXPECT_FALSE(Input::captured());
+  Input::Dispatch(InputEvent::KeyEvent(T::KeyDown, Key::D));
+  EXPECT_TRUE(Input::GetKey(Key::D));
+  EXPECT_EQ(below.back().key, Key::D);
+}
+
+TEST_F(InputTest, ACaptureMayEndItselfWhileHandlingAnEvent) {
+  using T = InputEvent::Type;
+  int seen = 0, below = 0;
+  Input::Subscribe([&](const InputEvent&) { return ++below, false; });
+  Input::SetCapture([&](const InputEvent&) {
+    ++seen;
+    Input::ReleaseCapture();
+    return true;
+  });
+  Input::Dispatch(InputEvent::KeyEvent(T::KeyDown, Key::Escape));
+  Input::Dispatch(InputEvent::KeyEvent(T::KeyUp, Key::Escape));
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(below, 1) << "only the release after the capture ended";
+}
+
 TEST(InputEventText, LongTextIsCutAtACodePointBoundary) {
   std::string s;
   for (int i = 0; i < 20; ++i) s += "\xC3\xA9";  // 40 bytes of two-byte letters

@@ -92,6 +92,21 @@ void KestrelDeviceSim::SetPurchasePolicy(SimAnswer a) {
 
 void KestrelDeviceSim::SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
+SimAnswer KestrelDeviceSim::PolicyFor(SimRequest::Kind kind) const {
+  switch (kind) {
+    case SimRequest::Kind::RewardVideo:
+      return video_;
+    case SimRequest::Kind::Interstitial:
+      return interstitial_;
+    case SimRequest::Kind::Purchase:
+      return purchase_;
+    case SimRequest::Kind::Leaderboard:
+    case SimRequest::Kind::Share:
+      break;
+  }
+  return SimAnswer::Close;
+}
+
 int KestrelDeviceSim::CallCount(const std::string& method) const {
   return int(
       std::count_if(calls_.begin(), calls_.end(), [&](const SimCall& c) { return c.method == method; }));
@@ -121,7 +136,10 @@ DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::v
   if (method == "AdvertInterstitialShow") {
     const std::string* portal = TextArg(args, 0);
     if (!portal) return bad();
-    Present({SimRequest::Kind::Interstitial, *portal, "", ""});
+    SimRequest r;
+    r.kind = SimRequest::Kind::Interstitial;
+    r.portal = *portal;
+    Present(r);
     return {};
   }
   if (method == "AdvertInterstitialIsReady") return interstitial_ != SimAnswer::NoFill;
@@ -129,7 +147,11 @@ DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::v
     const std::string* portal = TextArg(args, 0);
     const std::string* sub = TextArg(args, 1);
     if (!portal || !sub) return bad();
-    Present({SimRequest::Kind::RewardVideo, *portal, *sub, ""});
+    SimRequest r;
+    r.kind = SimRequest::Kind::RewardVideo;
+    r.portal = *portal;
+    r.subPortal = *sub;
+    Present(r);
     return {};
   }
   if (method == "AdvertRewardIsReady") return video_ != SimAnswer::NoFill;
@@ -145,6 +167,10 @@ DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::v
     if (!title || !msg) return bad();
     if (clipboard_) clipboard_(*msg);
     engine::Log::Info("KestrelDeviceSim: shared \"" + *title + "\": " + *msg);
+    SimRequest r;
+    r.kind = SimRequest::Kind::Share;
+    r.text = *msg;
+    Present(r);
     return {};
   }
   if (method == "AppOSVersion") return 0;  // no device OS level on desktop
@@ -162,11 +188,22 @@ DeviceValue KestrelDeviceSim::CallStatic(const std::string& method, const std::v
     StoreScore(*board, *score);
     return {};
   }
-  if (method == "SocialRankOpen") return TextArg(args, 0) ? DeviceValue{true} : bad();
+  if (method == "SocialRankOpen") {
+    const std::string* board = TextArg(args, 0);
+    if (!board) return bad();
+    SimRequest r;
+    r.kind = SimRequest::Kind::Leaderboard;
+    r.board = *board;
+    Present(r);
+    return true;
+  }
   if (method == "PayBuyItem") {
     const std::string* sku = TextArg(args, 0);
     if (!sku) return bad();
-    Present({SimRequest::Kind::Purchase, "", "", *sku});
+    SimRequest r;
+    r.kind = SimRequest::Kind::Purchase;
+    r.sku = *sku;
+    Present(r);
     return true;
   }
   engine::Log::Error("KestrelDeviceSim: no method " + method);
@@ -177,21 +214,10 @@ void KestrelDeviceSim::Present(const SimRequest& request) {
   // The answer point: an overlay presenter shows the advert or the confirm sheet and
   // answers when the player is done; the policy presenter answers at once.
   auto answer = [this, request](SimAnswer a) { Answer(request, a); };
-  if (presenter_) {
+  if (presenter_)
     presenter_(request, answer);
-    return;
-  }
-  switch (request.kind) {
-    case SimRequest::Kind::RewardVideo:
-      answer(video_);
-      break;
-    case SimRequest::Kind::Interstitial:
-      answer(interstitial_);
-      break;
-    case SimRequest::Kind::Purchase:
-      answer(purchase_);
-      break;
-  }
+  else
+    answer(PolicyFor(request.kind));
 }
 
 void KestrelDeviceSim::Answer(const SimRequest& request, SimAnswer answer) {
@@ -217,6 +243,9 @@ void KestrelDeviceSim::Answer(const SimRequest& request, SimAnswer answer) {
         Send("OnPaySuccess", Dump(msg));
       }
       break;
+    case SimRequest::Kind::Leaderboard:
+    case SimRequest::Kind::Share:
+      break;  // the device reports nothing back for these
   }
 }
 

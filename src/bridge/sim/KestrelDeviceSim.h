@@ -4,8 +4,9 @@
 // class, and it answers through the same named callbacks on the bridge's scene object.
 // It records every call; analytics go to analytics.jsonl in the data directory; each
 // leaderboard is a record "lb.<board>" in the store; adverts and purchases are answered by
-// a policy that tests set, and the answers arrive on the main thread at the end of a later
-// frame (never inside the call that asked).
+// a policy that tests set, or in a window by the player on the device's own screens
+// (SimScreens, through the presenter), and the answers arrive on the main thread at the
+// end of a later frame (never inside the call that asked).
 
 #include <deque>
 #include <functional>
@@ -30,13 +31,16 @@ enum class SimAnswer {
   Cancel,   ///< purchase cancelled: nothing is sent (the bridge has no failure callback)
 };
 
-/// One request that needs an answer.
+/// One request the device shows a screen for. Adverts and purchases need an answer;
+/// leaderboards and shares end without one.
 struct SimRequest {
-  enum class Kind { RewardVideo, Interstitial, Purchase };
-  Kind kind;
+  enum class Kind { RewardVideo, Interstitial, Purchase, Leaderboard, Share };
+  Kind kind = Kind::RewardVideo;
   std::string portal;     ///< ScenePortal of an advert
   std::string subPortal;  ///< SubPortal of a rewarded video
   std::string sku;        ///< SKU of a purchase
+  std::string board;      ///< the leaderboard opened
+  std::string text;       ///< the text shared
 };
 
 /// One recorded device call.
@@ -59,9 +63,11 @@ class KestrelDeviceSim : public DeviceClass {
   void SetVideoPolicy(SimAnswer a);         ///< Reward, Close or NoFill
   void SetInterstitialPolicy(SimAnswer a);  ///< Close or NoFill
   void SetPurchasePolicy(SimAnswer a);      ///< Success or Cancel
+  /// What the policy answers a request of `kind` (Close for kinds that need no answer).
+  SimAnswer PolicyFor(SimRequest::Kind kind) const;
 
   /// Decides a request and calls `answer` with the outcome, now or later (an overlay that
-  /// waits for the player). The default decides by the policy at once.
+  /// waits for the player). The default decides by the policy at once and shows nothing.
   using Presenter = std::function<void(const SimRequest&, std::function<void(SimAnswer)> answer)>;
   /// Replaces the presenter; an empty one restores the policy presenter.
   void SetPresenter(Presenter presenter);

@@ -32,8 +32,67 @@ void Input::Unsubscribe(SubscriptionId id) {
   if (dispatching_ == 0) Settle();
 }
 
+namespace {
+
+/// What the player does, as opposed to what the window and the system report.
+bool IsPlayerInput(InputEvent::Type t) {
+  using T = InputEvent::Type;
+  switch (t) {
+    case T::WindowResized:
+    case T::FocusGained:
+    case T::FocusLost:
+    case T::Paused:
+    case T::Resumed:
+    case T::Quit:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Far outside any window: a pointer lifted here clicks nothing.
+constexpr float kOffWindow = -1e6f;
+
+}  // namespace
+
+void Input::SetCapture(Handler h) {
+  capture_ = nullptr;
+  ReleaseHeld();
+  capture_ = std::move(h);
+}
+
+void Input::ReleaseHeld() {
+  using T = InputEvent::Type;
+  for (int id = 0; id < kMaxPointers; ++id) {
+    if (!pointers_[size_t(id)].down) continue;
+    const Vec2 at = pointers_[size_t(id)].pos;
+    Dispatch(InputEvent::Pointer(T::PointerUp, id, kOffWindow, kOffWindow));
+    pointers_[size_t(id)].pos = at;  // the cursor has not moved
+  }
+  for (size_t k = 0; k < keys_.size(); ++k)
+    if (keys_[k]) Dispatch(InputEvent::KeyEvent(T::KeyUp, Key(k)));
+  for (size_t b = 0; b < buttons_.size(); ++b)
+    if (buttons_[b]) {
+      InputEvent e = InputEvent::Of(T::ControllerButtonUp);
+      e.button = ControllerButton(b);
+      Dispatch(e);
+    }
+  for (size_t a = 0; a < axes_.size(); ++a)
+    if (axes_[a] != 0) {
+      InputEvent e = InputEvent::Of(T::ControllerAxisMotion);
+      e.axis = ControllerAxis(a);
+      e.value = 0;
+      Dispatch(e);
+    }
+}
+
 void Input::Dispatch(const InputEvent& e) {
   using T = InputEvent::Type;
+  if (capture_ && IsPlayerInput(e.type)) {
+    Handler capture = capture_;  // the handler may release the capture
+    capture(e);
+    return;
+  }
   switch (e.type) {
     case T::PointerDown:
     case T::PointerMove:
@@ -84,6 +143,7 @@ void Input::Reset() {
   buttons_.fill(false);
   axes_.fill(0);
   pointers_.fill(Pointer{false, {}});
+  capture_ = nullptr;
   subs_.clear();
   joining_.clear();
 }

@@ -26,8 +26,20 @@ class Input {
   /// Removes a consumer; safe from inside a handler.
   static void Unsubscribe(SubscriptionId id);
 
-  /// Updates the polled state with `e`, then offers it to the consumers in order.
+  /// Updates the polled state with `e`, then offers it to the consumers in order. While a
+  /// capture is set, the player's input goes to the capture alone instead.
   static void Dispatch(const InputEvent& e);
+
+  /// A layer drawn above the game (the device's full-screen screens on desktop) takes the
+  /// player's input: from now on pointers, keys, text and controller events go to `h` alone
+  /// and the polled state reads as nothing held. What was held is first released to the
+  /// consumers (pointers lifted off the window, so no button below is clicked), so nothing
+  /// below stays pressed. Window and application events still reach the consumers.
+  static void SetCapture(Handler h);
+  /// Gives the input back to the consumers; a press that began under the capture counts
+  /// from its next press.
+  static void ReleaseCapture() { capture_ = nullptr; }
+  static bool captured() { return bool(capture_); }
   /// Starts a new frame of edge flags (GetKeyDown). Called by the main loop before events.
   static void BeginFrame();
   /// Forgets all state and consumers (tests, a new scene).
@@ -69,7 +81,10 @@ class Input {
   static inline std::vector<std::pair<Sub, bool>> joining_;
   static inline SubscriptionId nextId_ = 1;
   static inline int dispatching_ = 0;
+  static inline Handler capture_;
   static void Settle();
+  /// Hands every held key, button, stick and pointer to the consumers as released.
+  static void ReleaseHeld();
 };
 
 }  // namespace engine
