@@ -1,7 +1,9 @@
 #!/bin/sh
 # Plays a UI script headless on a fresh data folder, or every script of a folder in name
 # order on one data folder (so the later ones see what the earlier ones stored). A script's
-# line "# args: ..." gives the options of its run (--video reward, --mode battle ...).
+# line "# args: ..." gives the options of its run (--video reward, --mode battle ...); a line
+# "# window: WxH" plays it in a window of that size instead (the device's own screens show
+# only there), which needs a display: without one the run is skipped (exit 77).
 # Usage: play.sh PROGRAM SCRIPT-OR-FOLDER
 set -u
 program=$1
@@ -14,9 +16,19 @@ cd "$data" || exit 1
 export LC_ALL=en_US.UTF-8
 for script in $scripts; do
   args=$(sed -n 's/^# args: //p' "$script" | head -n 1)
+  window=$(sed -n 's/^# window: //p' "$script" | head -n 1)
+  if [ -n "$window" ]; then
+    [ -n "${DISPLAY:-}" ] || {
+      echo "play.sh: $script plays in a window and there is no display (run under xvfb-run)" >&2
+      exit 77
+    }
+    args="--window $window $args"
+  else
+    args="--headless $args"
+  fi
   # $args is a word list on purpose.
   # shellcheck disable=SC2086
-  "$program" --headless --data-dir "$data/game" $args --script "$script" || {
+  "$program" --data-dir "$data/game" $args --script "$script" || {
     echo "play.sh: $script failed" >&2
     exit 1
   }
