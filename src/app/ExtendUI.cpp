@@ -17,12 +17,24 @@ Tween* ExtendUI::AnimScore(Text* lbl, int start, int last, float duration) {
   float value = float(start);
   auto* t = Tweens::To([value] { return value; },
                        [h](float v) {
-                         if (Text* l = h.get()) l->SetText(CoinEnglish::Ins().GetBankCoin(long(std::floor(v))));
+                         if (Text* l = h.get())
+                           l->SetText(CoinEnglish::Ins().GetBankCoin(long(std::floor(v))));
                        },
                        float(last), duration);
   t->From(float(start));
   t->SetId(lbl)->SetUpdate(true)->SetLink(lbl->gameObject());
   return t;
+}
+
+void ExtendUI::TurnLight(Component* light) {
+  if (!light) return;
+  constexpr float kTurn = -180, kSeconds = 7.25f;
+  Tweens::Kill(light);
+  SceneObject* o = light->gameObject();
+  Tweens::Rotate(o, o->transform().localRotation + kTurn, kSeconds)
+      ->SetEase(Ease::Linear)
+      ->SetLoops(-1, LoopType::Incremental)
+      ->SetId(light);
 }
 
 void ExtendUI::SetText(Text* ui, const std::string& text) {

@@ -131,8 +131,9 @@ void MatchRig::AnswerDialogs() {
   } else {
     reviveAskedAt_ = -1;
   }
-  // The replay button: leave the match and start the next one in the same mode.
-  if (GameOverDlg::Showing()) GameOverDlg::Current()->OnBtnRePlay();
+  // Straight into the next match in the same mode, as the replay does once its props are
+  // started with none chosen.
+  if (GameOverDlg::Showing()) MatchScreen::Ins()->ReplayFromGame();
 }
 
 void MatchRig::ResetRunState() {

@@ -22,6 +22,7 @@
 #include "match/ResSnake.h"
 #include "match/SnakeData.h"
 #include "meta/CharacterHome.h"
+#include "meta/LevelUpDlg.h"
 #include "meta/ReadyDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/TaskDlg.h"
@@ -53,10 +54,9 @@ int Count(const LogCapture& log, const std::string& piece) {
 }  // namespace
 
 TEST(HomeScreen, ARiseOverSeveralLevelsAnnouncesTheNewLevelOnceHalfASecondLater) {
-  LogCapture log;
   HomeRig rig({1280, 720}, [] { StorageSnake::AddGameExp(90); });
   rig.app.StepSeconds(1);
-  EXPECT_EQ(Count(log, "LevelUpDlg.ShowDlg"), 0) << "the first refresh after start announces nothing";
+  EXPECT_FALSE(LevelUpDlg::Showing()) << "the first refresh after start announces nothing";
   EXPECT_EQ(rig.app.TextOf("lblLvl"), "1");
 
   StorageSnake::AddGameExp(150);  // 240: level 3
@@ -65,14 +65,17 @@ TEST(HomeScreen, ARiseOverSeveralLevelsAnnouncesTheNewLevelOnceHalfASecondLater)
   EXPECT_EQ(rig.app.TextOf("lblLvl"), "3");
   EXPECT_FLOAT_EQ(rig.home->lvlProgress->fillAmount, 240.f / 500);
   rig.app.StepSeconds(0.4);
-  EXPECT_EQ(Count(log, "LevelUpDlg.ShowDlg"), 0);
+  EXPECT_FALSE(LevelUpDlg::Showing());
   rig.app.StepSeconds(0.2);
-  EXPECT_EQ(Count(log, "LevelUpDlg.ShowDlg(3)"), 1);
-  EXPECT_EQ(Count(log, "LevelUpDlg.ShowDlg"), 1) << "no dialog for the level passed over";
+  ASSERT_TRUE(LevelUpDlg::Showing());
+  EXPECT_EQ(rig.app.TextOf("lblLevel"), "3") << "one dialog, for the new level";
+  ASSERT_TRUE(rig.app.Tap("BtnSure"));
+  rig.app.StepSeconds(0.3);
+  EXPECT_FALSE(Shown(rig, "LevelUp"));
 
   rig.home->InfoUpdate();
   rig.app.StepSeconds(1);
-  EXPECT_EQ(Count(log, "LevelUpDlg.ShowDlg"), 1) << "the same level again announces nothing";
+  EXPECT_FALSE(LevelUpDlg::Showing()) << "the same level again announces nothing";
 }
 
 TEST(HomeScreen, ShowsTheStoredFiguresAndOnlyTheButtonsThatStillApply) {

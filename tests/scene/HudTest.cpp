@@ -40,6 +40,8 @@
 #include "match/SnakeGame.h"
 #include "match/SnakeTopPlayers.h"
 #include "match/TipToast.h"
+#include "meta/GameOverDlg.h"
+#include "meta/GameReviveDlg.h"
 #include "player/SnakeSkin.h"
 #include "player/TaskEntity.h"
 #include "scene/GameScene.h"
@@ -486,12 +488,16 @@ TEST_F(HudTest, DeathOffersTheReviveThenTheGameOverAndAReplay) {
   app.StepSeconds(1.5);
   ASSERT_NE(app.Find("Revive"), nullptr);
   EXPECT_TRUE(app.Find("Revive")->activeInHierarchy());
+  app.StepSeconds(GameReviveDlg::kSkipDelay);
   ASSERT_TRUE(app.Tap("BtnSkip"));
   app.StepSeconds(1.5);
   EXPECT_FALSE(app.Find("Revive")->activeInHierarchy());
   ASSERT_TRUE(app.Find("GameOver")->activeInHierarchy());
-  EXPECT_NE(app.TextOf("Result").find(std::to_string(SnakeData::Ins().score)), std::string::npos);
+  EXPECT_EQ(app.TextOf("lblWeight"), GameOverDlg::FormatScore(SnakeData::Ins().score));
+  // The replay goes through the props.
   ASSERT_TRUE(app.Tap("BtnReplay"));
+  app.StepSeconds(kDialogSettled);
+  ASSERT_TRUE(app.Tap("BtnStart"));
   app.StepSeconds(kReplayFaded);
   EXPECT_FALSE(app.Find("GameOver")->activeInHierarchy());
   EXPECT_EQ(game->status, GameStatus::Playing);

@@ -36,7 +36,9 @@
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/TipToast.h"
+#include "meta/GameReviveDlg.h"
 #include "meta/LangSelectDlg.h"
+#include "meta/LevelUpDlg.h"
 #include "meta/ReadyDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/SignInDlg.h"
@@ -273,20 +275,35 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       game.character->BeDefeated();
       g.app.StepSeconds(1.25 + kDialogSettled);
       EXPECT_TRUE(g.app.Find("Revive")->activeInHierarchy()) << at;
+      g.app.StepSeconds(GameReviveDlg::kSkipDelay);  // the skip button too
       misfits += Misfits(g.app, at + ", revive dialog");
+      // The widest figures a game over shows.
+      SnakeData& record = SnakeData::Ins();
+      record.score = 98'765'432;  // as wide as the match's own score label holds
+      record.weight = 99'999;
+      record.kills = 9'999;
+      record.eatCoin = 99'999;
+      record.rank = 88;
+      StorageSnake::AddCoin(2'000'000'000 - StorageSnake::GetCoin());
       ASSERT_TRUE(g.app.Tap("BtnSkip"));
       g.app.StepSeconds(1.5);
       EXPECT_TRUE(g.app.Find("GameOver")->activeInHierarchy()) << at;
       misfits += Misfits(g.app, at + ", game over dialog");
+      // The replay's props, with a price, free uses, a selected prop and a lock showing.
       ASSERT_TRUE(g.app.Tap("BtnReplay"));
-      g.app.StepSeconds(0.6);  // the replay's fade
-      ASSERT_NE(game.character, nullptr) << at;
-      // The pre-match props with a price, free uses, a selected prop and a lock showing.
-      ShowProps(g);
+      g.app.StepSeconds(0.5);
+      ASSERT_TRUE(ReadyDlg::Showing()) << at;
       ReadyDlg::Current()->OnItemNum(1);
       misfits += Misfits(g.app, at + ", props dialog");
-      ReadyDlg::Current()->OnBtnClose();
-      g.app.StepSeconds(0.5);
+      ReadyDlg::Current()->OnItemNum(1);
+      ASSERT_TRUE(g.app.Tap("BtnStart"));
+      g.app.StepSeconds(0.6);  // the replay's fade
+      ASSERT_NE(game.character, nullptr) << at;
+      LevelUpDlg::ShowDlg(10);
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, at + ", level-up dialog");
+      ASSERT_TRUE(g.app.Tap("BtnSure"));
+      g.app.StepSeconds(kDialogSettled);
     }
     EXPECT_EQ(misfits, "");
   }
@@ -406,12 +423,16 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
     g.app.StepSeconds(kDialogSettled);
     game.character->BeDefeated();
     g.app.StepSeconds(1.25 + kDialogSettled);
+    g.app.StepSeconds(GameReviveDlg::kSkipDelay);
     Measure(g.app, s);
     ASSERT_TRUE(g.app.Tap("BtnSkip"));
     g.app.StepSeconds(1.5);
     ASSERT_TRUE(g.app.Find("GameOver")->activeInHierarchy());
     Measure(g.app, s);
     ShowProps(g);
+    Measure(g.app, s);
+    LevelUpDlg::ShowDlg(10);
+    g.app.StepSeconds(kDialogSettled);
     Measure(g.app, s);
     EXPECT_GE(s.button, p.fingerPx);
     // No text is drawn smaller than the labels' 12-unit floor allows.

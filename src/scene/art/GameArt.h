@@ -101,6 +101,7 @@ inline constexpr const char* kBar = "ui/bar";                ///< progress bar f
 inline constexpr const char* kJoyBase = "ui/joyBase";        ///< joystick base
 inline constexpr const char* kJoyKnob = "ui/joyKnob";        ///< joystick knob
 inline constexpr const char* kCheck = "ui/check";            ///< check mark of toggles
+inline constexpr const char* kRays = "ui/rays";              ///< light turning behind a reward
 inline constexpr const char* kPropShield = "ui/propShield";  ///< pre-match shield prop
 inline constexpr const char* kPropScore = "ui/propScore";    ///< pre-match score bonus prop
 inline constexpr const char* kLock = "ui/lock";              ///< a prop not unlocked yet

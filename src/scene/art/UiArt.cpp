@@ -81,6 +81,22 @@ Image Check() {
   return s.Done();
 }
 
+/// The light behind a reward: soft rays from the centre, fading out towards the rim.
+Image Rays() {
+  constexpr float d = 128, r = 64;
+  Sketch s(256, d, 2);
+  const Vec2 c{r, r};
+  const Paint fade = Paint::Radial(c, r, Hex(0xFFF3B0, 0.9f), Hex(0xFFD54A, 0));
+  s.Glow(c, r * 0.7f, Hex(0xFFE8A0, 0.55f));
+  constexpr int kRays = 12;
+  for (int i = 0; i < kRays; ++i) {
+    const float a = float(i) * 360.f / kRays * engine::kDeg2Rad, half = 7 * engine::kDeg2Rad;
+    const Vec2 left{std::cos(a - half), std::sin(a - half)}, right{std::cos(a + half), std::sin(a + half)};
+    s.Polygon({c, c + left * r, c + right * r}, fade);
+  }
+  return s.Done();
+}
+
 }  // namespace
 
 void AddUiArt(engine::Atlas& atlas) {
@@ -122,6 +138,7 @@ void AddUiArt(engine::Atlas& atlas) {
   atlas.Add(kTipTop, Crown(), kUiPpu);
   atlas.Add(kTipBeKill, Skull(), kUiPpu);
   atlas.Add(kCheck, Check(), kUiPpu);
+  atlas.Add(kRays, Rays(), kUiPpu);
 
   AddSliced(atlas, kPanel, Panel(96, 24, 0x23305A, 0x141B36, 0x4A6CC0, 0.96f), 32);
   AddSliced(atlas, kPanelLight, Panel(64, 16, 0x34457A, 0x26335E, 0x5C7CD0, 0.92f), 20);
