@@ -42,35 +42,40 @@ constexpr float kPanelWidth = 600;
 constexpr Color kGold = Color::Hex(0xFFD54A);
 constexpr Color kCaption = Color::Hex(0xB8C6EE);
 
-/// Lays its active children out side by side, centred, when it is wider than tall, and one
-/// above the other otherwise: a row of buttons closes up when one is hidden.
+/// Lays its active children out side by side, centred, where they fit across its width,
+/// and one above the other where they do not: a row of buttons closes up when one is
+/// hidden, and a phone held upright stacks them.
 class ActiveRow : public Component {
  public:
   float gap = 16;
+  /// A dialog shown for the first time is drawn before its row has started.
+  void OnEnable() override { LateUpdate(); }
   void LateUpdate() override {
     auto* rt = gameObject()->GetComponent<RectTransform>();
     if (!rt) return;
-    const Vec2 box = rt->size();
-    const bool across = box.x >= box.y;
-    float total = 0;
+    float width = 0, height = 0;
     int shown = 0;
-    for (int i = 0; i < gameObject()->childCount(); ++i) {
-      SceneObject* c = gameObject()->GetChild(i);
-      auto* crt = c->GetComponent<RectTransform>();
-      if (!c->activeSelf() || !crt) continue;
-      total += across ? crt->sizeDelta.x : crt->sizeDelta.y;
-      ++shown;
-    }
-    total += gap * float(shown > 0 ? shown - 1 : 0);
-    float at = -total / 2;
-    for (int i = 0; i < gameObject()->childCount(); ++i) {
-      SceneObject* c = gameObject()->GetChild(i);
-      auto* crt = c->GetComponent<RectTransform>();
-      if (!c->activeSelf() || !crt) continue;
-      const float len = across ? crt->sizeDelta.x : crt->sizeDelta.y;
-      crt->SetAnchoredPosition(across ? Vec2{at + len / 2, 0} : Vec2{0, -(at + len / 2)});
-      at += len + gap;
-    }
+    for (int i = 0; i < gameObject()->childCount(); ++i)
+      if (const RectTransform* c = Shown(i)) {
+        width += c->sizeDelta.x;
+        height += c->sizeDelta.y;
+        ++shown;
+      }
+    const float gaps = gap * float(shown > 0 ? shown - 1 : 0);
+    const bool across = width + gaps <= rt->size().x + 0.5f;
+    float at = -((across ? width : height) + gaps) / 2;
+    for (int i = 0; i < gameObject()->childCount(); ++i)
+      if (RectTransform* c = Shown(i)) {
+        const float len = across ? c->sizeDelta.x : c->sizeDelta.y;
+        c->SetAnchoredPosition(across ? Vec2{at + len / 2, 0} : Vec2{0, -(at + len / 2)});
+        at += len + gap;
+      }
+  }
+
+ private:
+  RectTransform* Shown(int i) const {
+    SceneObject* c = gameObject()->GetChild(i);
+    return c->activeSelf() ? c->GetComponent<RectTransform>() : nullptr;
   }
 };
 
@@ -326,8 +331,8 @@ void BuildGameOver(HudFit& fit, GameOverDlg& d, SceneObject* p) {
   d.rewardAnim.Reset(pulse);
 
   SceneObject* row =
-      Row(fit, p, "Buttons", {kCentre, {0, -212}, {720, 84}}, {kCentre, {0, -368}, {440, 328}});
-  constexpr Vec2 wide{230, 84};
+      Row(fit, p, "Buttons", {kCentre, {0, -212}, {760, 84}}, {kCentre, {0, -368}, {440, 328}});
+  constexpr Vec2 wide{244, 84};
   RowButton(fit, buttons, row, "BtnExit", kButtonBlue, "WordHome", wide, kTallButton,
             [&d] { d.OnBtnClose(); });
   engine::Button* share = RowButton(fit, buttons, row, "BtnShare", kButtonBlue, "WordShare", wide,
@@ -386,7 +391,7 @@ void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
   res.layRevive = Layout<GameReviveDlg>(fit, "Revive", "TitleRevive", {680, 400}, {kPanelWidth, 560},
                                         [f](GameReviveDlg& d, SceneObject* p) { BuildRevive(*f, d, p); });
 
-  res.layGameOver = Layout<GameOverDlg>(fit, "GameOver", "TitleGameOver", {760, 560}, {kPanelWidth, 1100},
+  res.layGameOver = Layout<GameOverDlg>(fit, "GameOver", "TitleGameOver", {800, 560}, {kPanelWidth, 1100},
                                         [f](GameOverDlg& d, SceneObject* p) { BuildGameOver(*f, d, p); });
 
   res.layGameExit = Layout<ExitGameDlg>(
