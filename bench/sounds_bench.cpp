@@ -16,8 +16,9 @@ namespace {
 void BM_Effects(benchmark::State& state) {
   for (auto _ : state) {
     engine::AudioClips::Clear();
-    GameSounds::Build();  // registers the music lazily, so this is the effects' cost
-    benchmark::DoNotOptimize(engine::AudioClips::Get("sKill5"));
+    GameSounds::Build();  // registers every clip lazily; the effects are made here
+    for (const std::string& name : GameSounds::Names())
+      if (name.rfind("sMusic", 0) != 0) benchmark::DoNotOptimize(engine::AudioClips::Get(name)->LoadAudioData());
   }
   engine::AudioClips::Clear();
 }

@@ -1,4 +1,5 @@
 // The glowcoil program: reads the command line, picks the backend and runs the loop.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,7 @@ struct Args {
   bool stats = false;               ///< print the match summary as JSON
   engine::Vec2i window{1280, 720};  ///< the window's size in pixels
   bool perf = false;                ///< print the frame rate and draw calls at the end
+  bool startupTime = false;         ///< print the time from the start to the first frame, then exit
   bool testScene = false;           ///< the window shows the engine's test scene, not a match
   GameSceneOptions game;            ///< the match a window starts into
   std::string script;               ///< play this UI script against the game, then exit
@@ -109,6 +111,12 @@ const std::vector<Option>& Options() {
        }},
       {"--perf", nullptr, "print the frames per second and draw calls per frame at the end", nullptr,
        [](Args& a, const char*) { return a.perf = true; }},
+      {"--startup-time", nullptr, "print the milliseconds from the start to the first frame and exit",
+       nullptr,
+       [](Args& a, const char*) {
+         a.loop.frames = 1;
+         return a.startupTime = true;
+       }},
       {"--max-fps", "N", "frame cap of a window (default 60)", "a whole number from 1 to 100000",
        [](Args& a, const char* v) {
          int n = 0;
@@ -186,7 +194,7 @@ int Refuse(const Args& a) {
   const bool scripted = !a.script.empty();
   // A script decides what runs and for how long; its own shot command takes screenshots.
   for (const char* o : {"--replay", "--record", "--stats", "--dt", "--crowd", "--frames", "--seconds",
-                        "--screenshot", "--at", "--perf", "--test-scene"})
+                        "--screenshot", "--at", "--perf", "--test-scene", "--startup-time"})
     if (scripted && refuse(o, "cannot be used with --script")) return 2;
   if (!scripted && refuse("--clock", "applies only with --script")) return 2;
   // A replay is its recording's seed, settings and frames; anything else would end elsewhere.
@@ -246,6 +254,7 @@ int Parse(int argc, char** argv, Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   engine::StopSignal::Install();
   Args args;
   if (int code = Parse(argc, argv, args); code >= 0) return code;
@@ -294,7 +303,7 @@ int main(int argc, char** argv) {
   engine::Scene scene;
   // A window opens on the game, and so does a script, in a window or not; other headless
   // runs without a mode, and --test-scene, show the engine's test scene.
-  const bool match = !args.testScene && (!args.headless || scripted);
+  const bool match = !args.testScene && (!args.headless || scripted || args.startupTime);
   std::unique_ptr<engine::EventSystem> events;
   if (match) {
     KestrelPlatBridge::SimAnswer video = KestrelPlatBridge::SimAnswer::Close;
@@ -308,7 +317,7 @@ int main(int argc, char** argv) {
     args.game.home = !args.given.count("--mode") && !args.given.count("--stage");
     BuildGameScene(scene, args.game);
     if (forced) KestrelPlatBridge::KestrelDeviceSim::Ins().SetVideoPolicy(video);
-    GameSounds::PrepareMusic();
+    GameSounds::Prepare();
     events = std::make_unique<engine::EventSystem>(scene);
     engine::AudioOutput::Start(*platform, scene);
   } else {
@@ -322,9 +331,13 @@ int main(int argc, char** argv) {
   double perfStart = -1;
   int perfFrames = 0;
   long long perfCalls = 0;
-  if (args.perf)
+  double firstFrameMs = -1;
+  if (args.perf || args.startupTime)
     loop.SetAfterRender([&] {
-      if (loop.simulatedSeconds() < 1) return;
+      if (firstFrameMs < 0)
+        firstFrameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+      if (!args.perf || loop.simulatedSeconds() < 1) return;
       if (perfStart < 0) perfStart = platform->NowSeconds();
       perfFrames += 1;
       perfCalls += platform->renderer().stats().drawCalls;
@@ -343,6 +356,11 @@ int main(int argc, char** argv) {
     const double wall = platform->NowSeconds() - perfStart;
     std::printf("{\"frames\": %d, \"fps\": %.1f, \"draw_calls_per_frame\": %.1f}\n", perfFrames,
                 double(perfFrames - 1) / wall, double(perfCalls) / perfFrames);
+  }
+  if (args.startupTime) {
+    // Said at once: the exit may still wait for sounds being made on workers.
+    std::printf("{\"first_frame_ms\": %.1f}\n", firstFrameMs);
+    std::fflush(stdout);
   }
   if (match) engine::AudioOutput::Stop(*platform);
   return code;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,20 @@ TEST(CommandLine, EdgeValuesThatAreFine) {
       RunProgram(dir, "--headless --test-scene --screenshot " + dir / "shot.png" + " --frames 120 --at 1");
   EXPECT_EQ(shot.code, 0) << shot.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+}
+
+TEST(CommandLine, StartupTimeReportsTheFirstFrameOfTheHomeScreenAndEnds) {
+  testing_support::TempDir dir;
+  Outcome o = RunProgram(dir, "--headless --startup-time");
+  ASSERT_EQ(o.code, 0) << o.err;
+  double ms = -1;
+  ASSERT_EQ(std::sscanf(o.out.c_str(), "{\"first_frame_ms\": %lf}", &ms), 1) << o.out;
+  EXPECT_GT(ms, 0);
+  EXPECT_LT(ms, 60000);
+  // The home screen was built: its store holds the first start's values.
+  EXPECT_TRUE(std::filesystem::exists(dir / "store.sqlite"))
+      << "a run that reached the home screen opened the store";
+  EXPECT_EQ(RunProgram(dir, "--startup-time --script x.gcs").code, 2);
 }
 
 TEST(CommandLine, AHeadlessMatchWithoutALimitPlaysOneMatchToItsEnd) {

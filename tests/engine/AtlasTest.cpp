@@ -143,3 +143,27 @@ TEST(AtlasLimits, PicturesThatDoNotFitFailTheBuild) {
 }
 
 }  // namespace
+
+TEST(AtlasPainted, PicturesPaintedOnWorkersAndMergedQueuesPackAsIfAddedInOrder) {
+  // The same pictures, once added one by one and once painted on workers into two queues
+  // that are merged: the pages must match byte for byte.
+  Atlas plain, parallel, second;
+  for (const Pic& p : kPics) plain.Add(p.name, Image::Make(p.w, p.h, Color::Hex(p.rgb)));
+  plain.Add("b", Image::Make(9, 9, Color::Hex(0x445566)));  // a later picture replaces by name
+  ASSERT_TRUE(plain.Build(1024));
+
+  for (size_t i = 0; i < std::size(kPics); ++i) {
+    const Pic p = kPics[i];
+    Atlas& queue = i < 4 ? parallel : second;
+    queue.AddPainted(p.name, [p] { return Image::Make(p.w, p.h, Color::Hex(p.rgb)); });
+  }
+  second.AddPainted("b", [] { return Image::Make(9, 9, Color::Hex(0x445566)); });
+  parallel.Merge(std::move(second));
+  ASSERT_TRUE(parallel.Build(1024));
+
+  EXPECT_EQ(parallel.Names(), plain.Names());
+  ASSERT_EQ(parallel.page().w, plain.page().w);
+  ASSERT_EQ(parallel.page().h, plain.page().h);
+  EXPECT_TRUE(parallel.page().rgba == plain.page().rgba);
+  EXPECT_EQ(parallel.Get("b").sizePx, Vec2(9, 9));
+}

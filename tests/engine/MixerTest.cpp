@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -326,4 +327,55 @@ TEST(AudioOutputTest, PlatformDevicePullsTheMixerAtItsRateElseVoicesRunSilently)
     scene.Frame(0.06f);
     EXPECT_FALSE(m.IsPlaying(v));
   }
+}
+
+TEST(AudioSourceTest, AClipStillBeingMadeStartsOnceReadyWithoutHoldingTheFrame) {
+  Mixer& m = Mixer::Instance();
+  m.StopAll();
+  Scene scene;
+  SilentAudio::Attach(scene);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  AudioClip slow("slow", 1, [released] {
+    released.wait();  // the worker holds until the test lets it finish
+    PcmBuffer pcm;
+    pcm.samples.assign(size_t(kAudioRate), 0.2f);
+    return pcm;
+  });
+  slow.Prepare();
+  auto* src = scene.CreateObject("speaker")->AddComponent<AudioSource>();
+  src->clip = &slow;
+  src->SetLoop(true);
+  src->Play();  // would wait forever if it blocked on the worker
+  EXPECT_FALSE(slow.ready());
+  EXPECT_TRUE(src->isPlaying()) << "waiting to start counts as playing, so callers do not start it again";
+  EXPECT_EQ(m.PlayingCount(), 0);
+  scene.Frame(0.016f);
+  EXPECT_EQ(m.PlayingCount(), 0);
+
+  release.set_value();
+  while (!slow.ready()) std::this_thread::yield();
+  scene.Frame(0.016f);
+  EXPECT_EQ(m.PlayingCount(), 1) << "the next frame starts it";
+  EXPECT_TRUE(slow.loaded());
+
+  // Stopped while waiting, it never starts.
+  src->Stop();
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
+  AudioClip later("later", 1, [opened] {
+    opened.wait();
+    PcmBuffer pcm;
+    pcm.samples.assign(64, 0.1f);
+    return pcm;
+  });
+  later.Prepare();
+  src->clip = &later;
+  src->Play();
+  src->Stop();
+  gate.set_value();
+  while (!later.ready()) std::this_thread::yield();
+  scene.Frame(0.016f);
+  EXPECT_EQ(m.PlayingCount(), 0);
+  EXPECT_FALSE(src->isPlaying());
 }

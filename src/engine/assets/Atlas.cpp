@@ -48,8 +48,25 @@ Atlas& Atlas::Main() {
 }
 
 void Atlas::Add(std::string name, Image img, float pixelsPerUnit, Vec2 pivot, const float border[4]) {
-  Pending p{std::move(name), std::move(img), pixelsPerUnit, pivot, {0, 0, 0, 0}};
+  Pending p{std::move(name), std::move(img), {}, pixelsPerUnit, pivot, {0, 0, 0, 0}};
   if (border) std::copy(border, border + 4, p.border);
+  Queue(std::move(p));
+}
+
+void Atlas::AddPainted(std::string name, std::function<Image()> paint, float pixelsPerUnit, Vec2 pivot,
+                       const float border[4]) {
+  Pending p{std::move(name), {},    std::async(std::launch::async, std::move(paint)).share(),
+            pixelsPerUnit,   pivot, {0, 0, 0, 0}};
+  if (border) std::copy(border, border + 4, p.border);
+  Queue(std::move(p));
+}
+
+void Atlas::Merge(Atlas&& other) {
+  for (Pending& p : other.pending_) Queue(std::move(p));
+  other.pending_.clear();
+}
+
+void Atlas::Queue(Pending p) {
   for (auto& q : pending_) {
     if (q.name == p.name) {
       q = std::move(p);
@@ -63,6 +80,11 @@ bool Atlas::Build(int maxSize) {
   if (!Find(kWhite) &&
       std::none_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.name == kWhite; }))
     Add(kWhite, Image::Make(4, 4, Color::White()));
+  for (Pending& p : pending_)
+    if (p.painting.valid()) {
+      p.img = p.painting.get();
+      p.painting = {};
+    }
 
   // Tallest first packs shelves tightly; ties keep the order of Add so builds repeat.
   std::vector<int> order(pending_.size());

@@ -3,6 +3,8 @@
 // material). Pictures are added at start (procedural art, emoji, icons), packed once, then
 // uploaded to the renderer. Lookup is by name.
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,14 @@ class Atlas {
   /// A second picture under the same name replaces the first.
   void Add(std::string name, Image img, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
            const float border[4] = nullptr);
+  /// Queues a picture that `paint` makes on a worker thread, started now, so costly
+  /// pictures paint beside each other and beside the rest of the start. `paint` may only
+  /// use what it captured by value. Build waits for it; it packs as if added here.
+  void AddPainted(std::string name, std::function<Image()> paint, float pixelsPerUnit = 100,
+                  Vec2 pivot = {0.5f, 0.5f}, const float border[4] = nullptr);
+  /// Moves every picture queued in `other` to the end of this queue, in its order (a name
+  /// already queued here is replaced in place, as Add does).
+  void Merge(Atlas&& other);
   /// Packs every queued picture into one page (shelf packing, 2 px padding with edge
   /// extrusion so filtering does not bleed). Returns false when they do not fit `maxSize`.
   /// Packing again after more Adds keeps every earlier picture.
@@ -51,10 +61,12 @@ class Atlas {
   struct Pending {
     std::string name;
     Image img;
+    std::shared_future<Image> painting;  ///< AddPainted's worker; `img` once Build has it
     float ppu;
     Vec2 pivot;
     float border[4];
   };
+  void Queue(Pending p);
   std::vector<Pending> pending_;
   /// Lets Find look up a string_view without making a string.
   struct NameHash {

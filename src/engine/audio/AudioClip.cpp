@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace engine {
@@ -28,6 +29,11 @@ std::shared_ptr<const PcmBuffer> AudioClip::LoadAudioData() const {
   if (!pcm_ && making_.valid()) pcm_ = std::make_shared<const PcmBuffer>(making_.get());
   if (!pcm_ && gen_) pcm_ = std::make_shared<const PcmBuffer>(gen_());
   return pcm_;
+}
+
+bool AudioClip::ready() const {
+  std::lock_guard lock(mu_);
+  return pcm_ || !making_.valid() || making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void AudioClip::Prepare() const {

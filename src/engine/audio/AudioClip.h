@@ -44,6 +44,9 @@ class AudioClip {
   /// Makes sure the samples are there (runs the generator if needed) and returns them.
   /// Main thread; a generated clip may take tens of milliseconds the first time.
   std::shared_ptr<const PcmBuffer> LoadAudioData() const;
+  /// False while a worker started by Prepare is still making the samples (LoadAudioData
+  /// would wait for it); true otherwise.
+  bool ready() const;
   /// Starts making the samples on a worker thread, so a later first play finds them ready
   /// (or waits only for the rest). Does nothing when loaded, making or without a generator.
   void Prepare() const;

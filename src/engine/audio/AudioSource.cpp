@@ -38,8 +38,13 @@ void AudioSource::Play() {
   Mixer& m = Mixer::Instance();
   m.Stop(main_);
   main_ = {};
-  if (!clip) return;
+  waiting_ = clip && !clip->ready();
+  if (!clip || waiting_) return;
   main_ = m.Play(clip->LoadAudioData(), VoiceParams{Gain(1), pitch_, loop_});
+}
+
+void AudioSource::Update() {
+  if (waiting_ && clip->ready()) Play();
 }
 
 void AudioSource::PlayOneShot(const AudioClip* c, float volumeScale) {
@@ -53,13 +58,14 @@ void AudioSource::Stop() {
   Mixer& m = Mixer::Instance();
   m.Stop(main_);
   main_ = {};
+  waiting_ = false;
   for (const Shot& s : shots_) m.Stop(s.id);
   shots_.clear();
 }
 
 bool AudioSource::isPlaying() const {
   Mixer& m = Mixer::Instance();
-  if (m.IsPlaying(main_)) return true;
+  if (waiting_ || m.IsPlaying(main_)) return true;
   return std::any_of(shots_.begin(), shots_.end(), [&](const Shot& s) { return m.IsPlaying(s.id); });
 }
 

@@ -31,16 +31,19 @@ class AudioSource : public Component {
   void SetMute(bool on);
 
   /// Starts `clip` from its beginning, replacing what Play started before (one-shots go on).
+  /// A clip still being made on a worker starts once it is ready, so the frame goes on.
   void Play();
   /// Plays `c` once on top of whatever sounds, at volume() * volumeScale.
   void PlayOneShot(const AudioClip* c, float volumeScale = 1);
   /// Stops the clip and every one-shot.
   void Stop();
-  /// True while the clip or any one-shot sounds.
+  /// True while the clip or any one-shot sounds, or the clip waits to start.
   bool isPlaying() const;
   /// Seconds into the clip that Play started (0 when none plays).
   double time() const { return Mixer::Instance().Position(main_); }
 
+  /// Starts a clip that Play found still being made, once it is ready.
+  void Update() override;
   void OnDisable() override { Stop(); }
   void OnDestroy() override { Stop(); }
 
@@ -58,6 +61,7 @@ class AudioSource : public Component {
   float volume_ = 1;
   float pitch_ = 1;
   bool mute_ = false;
+  bool waiting_ = false;  ///< Play was asked while the clip was still being made
   VoiceId main_;
   std::vector<Shot> shots_;
 };

@@ -126,10 +126,15 @@ Image Wall(bool vertical) {
 
 void AddArenaArt(engine::Atlas& atlas) {
   engine::ValueNoise grain(8, 5);  // 8 cells of 32 px: repeats with the 256 px tile
-  atlas.Add(FloorSpriteName(0), HexFloor(grain), kFloorPpu);
-  atlas.Add(FloorSpriteName(1), GridFloor(grain), kFloorPpu);
-  atlas.Add(FloorSpriteName(2), DotFloor(grain), kFloorPpu);
-  atlas.Add(FloorSpriteName(3), StoneFloor(grain), kFloorPpu);
+  // The floors are the costliest pictures: each paints on its own worker.
+  atlas.AddPainted(
+      FloorSpriteName(0), [grain] { return HexFloor(grain); }, kFloorPpu);
+  atlas.AddPainted(
+      FloorSpriteName(1), [grain] { return GridFloor(grain); }, kFloorPpu);
+  atlas.AddPainted(
+      FloorSpriteName(2), [grain] { return DotFloor(grain); }, kFloorPpu);
+  atlas.AddPainted(
+      FloorSpriteName(3), [grain] { return StoneFloor(grain); }, kFloorPpu);
   atlas.Add(kWallV, Wall(true), kWallPpu);
   atlas.Add(kWallH, Wall(false), kWallPpu);
 }

@@ -1,6 +1,9 @@
 #include "scene/art/GameArt.h"
 
 #include <cmath>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "engine/assets/EmojiRaster.h"
 #include "engine/core/Log.h"
@@ -54,15 +57,32 @@ std::string MouthSpriteName(int index) { return "mouth/" + std::to_string(index)
 std::string FloorSpriteName(int index) { return "bg/" + std::to_string(index); }
 
 void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
-  engine::EmojiRaster emoji(emojiFont.empty() ? engine::EmojiRaster::kDefaultFont : emojiFont);
-  art::AddFoodArt(atlas, emoji);
-  art::AddSnakeArt(atlas);
-  art::AddArenaArt(atlas);
-  art::AddUiArt(atlas);
-  art::AddPropArt(atlas);
-  art::AddDailyArt(atlas);
-  homeArt::AddHomeArt(atlas, emoji);
-  settingsArt::AddSettingsArt(atlas);
+  // The groups paint at once, each on its own thread into its own queue (the emoji groups
+  // with their own font handle: FreeType's are not shared across threads); the queues join
+  // in a fixed order, so the page comes out the same as painted one after another.
+  const std::string font = emojiFont.empty() ? engine::EmojiRaster::kDefaultFont : emojiFont;
+  const std::function<void(engine::Atlas&)> groups[] = {
+      [&](engine::Atlas& a) {
+        engine::EmojiRaster emoji(font);
+        art::AddFoodArt(a, emoji);
+      },
+      art::AddSnakeArt,
+      art::AddArenaArt,
+      art::AddUiArt,
+      art::AddPropArt,
+      art::AddDailyArt,
+      [&](engine::Atlas& a) {
+        engine::EmojiRaster emoji(font);
+        homeArt::AddHomeArt(a, emoji);
+      },
+      settingsArt::AddSettingsArt,
+  };
+  std::vector<engine::Atlas> parts(std::size(groups));
+  std::vector<std::thread> painters;
+  for (size_t i = 1; i < std::size(groups); ++i) painters.emplace_back(groups[i], std::ref(parts[i]));
+  groups[0](parts[0]);
+  for (std::thread& t : painters) t.join();
+  for (engine::Atlas& part : parts) atlas.Merge(std::move(part));
 }
 
 bool DumpAtlas(const std::string& path) {

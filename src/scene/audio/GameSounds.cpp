@@ -266,35 +266,36 @@ PcmBuffer Transition() {
   return Mono(std::move(b), 0.5f);
 }
 
-void Effect(const char* name, const std::function<PcmBuffer()>& make) {
-  if (!AudioClips::Get(name)) AudioClips::Register(std::make_unique<AudioClip>(name, make()));
+/// Registers a clip that `make` synthesises when first needed, with `channels` channels.
+void Lazy(const char* name, int channels, std::function<PcmBuffer()> make) {
+  if (!AudioClips::Get(name))
+    AudioClips::Register(std::make_unique<AudioClip>(name, channels, std::move(make)));
 }
 
 }  // namespace
 
-void GameSounds::PrepareMusic() {
-  for (const char* name : {"sMusicHall", "sMusicRoom"})
+void GameSounds::Prepare() {
+  for (const std::string& name : Names())
     if (AudioClip* clip = AudioClips::Get(name)) clip->Prepare();
 }
 
 void GameSounds::Build() {
-  // The music costs most of the synthesis: it is made on worker threads while the scene
-  // builds, and the first play takes it from there (or makes it then, if never prepared).
-  for (auto [name, make] :
-       {std::pair{"sMusicHall", &GameMusic::Hall}, std::pair{"sMusicRoom", &GameMusic::Room}})
-    if (!AudioClips::Get(name)) AudioClips::Register(std::make_unique<AudioClip>(name, 2, make));
-  Effect("sFoodCandy", FoodCandy);
-  Effect("sFoodBottle", FoodBottle);
-  Effect("sGameOver", GameOver);
-  Effect("sCoins", Coins);
-  Effect("sCoinDui", CoinDui);
-  Effect("sShrinkTip", ShrinkTip);
-  Effect("sShrinkVictory", ShrinkVictory);
-  Effect("sMenu", Menu);
-  Effect("sShake", Shake);
-  Effect("sKeyAdd", KeyAdd);
-  Effect("sTransition", Transition);
-  for (int i = 0; i < 5; ++i) Effect(KillNames()[size_t(i)].c_str(), [i] { return Kill(i); });
+  // Nothing is made here: each clip synthesises on a worker once Prepare asks (the game
+  // starts them all right after the scene is built), or on its first play.
+  Lazy("sMusicHall", 2, GameMusic::Hall);
+  Lazy("sMusicRoom", 2, GameMusic::Room);
+  Lazy("sFoodCandy", 1, FoodCandy);
+  Lazy("sFoodBottle", 1, FoodBottle);
+  Lazy("sGameOver", 2, GameOver);
+  Lazy("sCoins", 1, Coins);
+  Lazy("sCoinDui", 1, CoinDui);
+  Lazy("sShrinkTip", 1, ShrinkTip);
+  Lazy("sShrinkVictory", 2, ShrinkVictory);
+  Lazy("sMenu", 1, Menu);
+  Lazy("sShake", 1, Shake);
+  Lazy("sKeyAdd", 1, KeyAdd);
+  Lazy("sTransition", 1, Transition);
+  for (int i = 0; i < 5; ++i) Lazy(KillNames()[size_t(i)].c_str(), 1, [i] { return Kill(i); });
 }
 
 const std::vector<std::string>& GameSounds::Names() {

@@ -1,8 +1,7 @@
 #pragma once
-// Every sound of the game, synthesised when the game starts instead of shipped as files:
-// the effects are made at once (a few milliseconds in all); the two music loops on worker
-// threads when asked (PrepareMusic), else on their first play, and again after the music
-// source unloads them.
+// Every sound of the game, synthesised instead of shipped as files: on worker threads while
+// the first frames show (Prepare), else on a clip's first play, and again after the music
+// source unloads a loop.
 
 #include <string>
 #include <vector>
@@ -16,9 +15,10 @@ class GameSounds {
   /// Registers every clip under its name with the engine's clip registry. Safe to call more
   /// than once (names already there keep their clip).
   static void Build();
-  /// Starts making both music loops on worker threads (call right after Build at start;
-  /// headless runs and tests can skip it and pay on first play instead).
-  static void PrepareMusic();
+  /// Starts making every clip on worker threads (call right after Build at start; tests can
+  /// skip it and pay on first play instead). A clip played while still being made starts
+  /// once it is ready.
+  static void Prepare();
   /// The names Build registers: the music loops, then the effects, then the kill sounds.
   static const std::vector<std::string>& Names();
   /// The kill sounds by order of the kill, "sKill1" .. "sKill5".
