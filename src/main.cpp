@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TextNumber.h"
 #include "engine/core/Time.h"
+#include "engine/device/CrashReport.h"
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/device/StopSignal.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
     if (!args.headless) engine::SdlPlatform::ShowErrorBox("Glowcoil", "The game cannot start: " + why);
     return 1;
   }
+  engine::CrashReport::Install(engine::Paths::DataDir(), GLOWCOIL_VERSION);
   if (!args.dumpAtlas.empty()) return DumpAtlas(args.dumpAtlas) ? 0 : 1;
   UiScript script;
   const bool scripted = !args.script.empty();
@@ -298,6 +300,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Prefs::Install(engine::OpenDefaultStore());  // after --data-dir is known
+  if (const std::string report = engine::CrashReport::TakeLast(engine::Paths::DataDir()); !report.empty())
+    engine::Log::Warn("the game crashed last time; its report is in " + report);
 
   engine::Random::InitState(args.seed);
   engine::Scene scene;

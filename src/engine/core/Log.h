@@ -25,6 +25,12 @@ class Log {
   /// A test hook that sees every line; pass an empty function to remove it.
   using Sink = std::function<void(Level, std::string_view)>;
   static void SetSink(Sink sink);
+  /// Writes the last lines (up to kRecentLines, each cut at kRecentWidth bytes), oldest
+  /// first, to the file descriptor. Safe inside a signal handler: no locks, no allocation; a
+  /// line being written at that moment may come out torn.
+  static void WriteRecent(int fd);
+  static constexpr int kRecentLines = 40;
+  static constexpr int kRecentWidth = 240;
 };
 
 }  // namespace engine
