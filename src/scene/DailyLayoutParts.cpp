@@ -32,4 +32,23 @@ Framed Frame(SceneObject* parent, const char* name, Vec2 size, const char* title
   return {r, close};
 }
 
+UIButton* BottomButton(SceneObject* parent, const char* name, const char* sprite, float x, float y,
+                       Vec2 size) {
+  UiImage* img = ui::Panel(parent, name, sprite, {0.5f, 0}, {x, y}, size);
+  img->raycastTarget = true;
+  auto* b = img->gameObject()->AddComponent<UIButton>();
+  b->items.push_back(img);
+  return b;
+}
+
+Text* ButtonLabel(UIButton* b, const char* term, float x, float width, float fontSize) {
+  Text* t = ui::Label(b->gameObject(), "Label", "", fontSize, {0.5f, 0.5f}, {x, 2}, {width, fontSize * 1.75f},
+                      TextAnchor::MiddleCenter);
+  t->bold = true;
+  t->SetTermKey(term);
+  b->label = t;
+  b->items.push_back(t);
+  return t;
+}
+
 }  // namespace DailyLayoutParts

@@ -3,6 +3,10 @@
 
 #include "app/DialogLayout.h"
 
+namespace engine {
+class Text;
+}
+
 class UIButton;
 
 namespace DailyLayoutParts {
@@ -15,4 +19,10 @@ struct Framed {
   UIButton* close = nullptr;
 };
 Framed Frame(engine::SceneObject* parent, const char* name, engine::Vec2 size, const char* title);
+/// A big button at the bottom of a dialog: its picture (tinted with its state) centred
+/// `x` units across and `y` units above the bottom of `parent`.
+UIButton* BottomButton(engine::SceneObject* parent, const char* name, const char* sprite, float x, float y,
+                       engine::Vec2 size);
+/// The button's label of term `term`, `width` units wide, centred `x` units across.
+engine::Text* ButtonLabel(UIButton* b, const char* term, float x, float width, float fontSize);
 }  // namespace DailyLayoutParts

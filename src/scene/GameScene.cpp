@@ -113,6 +113,7 @@ void FillResources(ResSnake& res) {
   res.layReady = ReadyLayout::Template();
   res.laySignIn = DailyLayout::SignIn();
   res.layTask = DailyLayout::Task();
+  res.layWheel = DailyLayout::Wheel();
 }
 
 /// The player's name over its head, on the HUD canvas.

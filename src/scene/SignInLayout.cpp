@@ -28,6 +28,7 @@ constexpr Vec2 kTile{134, 168};
 constexpr float kGap = 14;
 constexpr float kRowTop = 112, kRowBottom = -74;
 constexpr Vec2 kClaim{264, 92};
+constexpr float kClaimY = 60;
 constexpr Color kGold = Color::Hex(0xFFD54A);
 
 /// A picture that shows `open` or `close`.
@@ -78,24 +79,6 @@ SignInItem* Tile(SceneObject* parent, int index, Vec2 pos, bool wide, const Text
   return item;
 }
 
-UIButton* ClaimButton(SceneObject* parent, const char* name, const char* sprite, float x) {
-  UiImage* img = ui::Panel(parent, name, sprite, {0.5f, 0}, {x, 60}, kClaim);
-  img->raycastTarget = true;
-  auto* b = img->gameObject()->AddComponent<UIButton>();
-  b->items.push_back(img);
-  return b;
-}
-
-Text* ButtonLabel(UIButton* b, float x, float width) {
-  Text* t =
-      ui::Label(b->gameObject(), "Label", "", 34, kCentre, {x, 2}, {width, 60}, TextAnchor::MiddleCenter);
-  t->bold = true;
-  t->SetTermKey("WordClaim");
-  b->label = t;
-  b->items.push_back(t);
-  return t;
-}
-
 SceneObject* Build(SceneObject* parent) {
   auto [r, close] = DailyLayoutParts::Frame(parent, "SignInDlg", kContent, "TitleSignIn");
   auto* dlg = r.root->AddComponent<SignInDlg>();
@@ -114,16 +97,18 @@ SceneObject* Build(SceneObject* parent) {
   dlg->days.push_back(Tile(content, 6, {step, kRowBottom}, true, days));
 
   const Text::FitGroup labels = std::make_shared<std::vector<Text*>>();
-  UIButton* claim = ClaimButton(content, "btnReward", kButtonBlue, -kClaim.x / 2 - 12);
-  ButtonLabel(claim, 0, kClaim.x - 40)->JoinFitGroup(labels);
+  UIButton* claim =
+      DailyLayoutParts::BottomButton(content, "btnReward", kButtonBlue, -kClaim.x / 2 - 12, kClaimY, kClaim);
+  DailyLayoutParts::ButtonLabel(claim, "WordClaim", 0, kClaim.x - 40, 34)->JoinFitGroup(labels);
   claim->AddListener([dlg] { dlg->OnBtnReward(); });
   dlg->btnReward = claim;
 
-  UIButton* twice = ClaimButton(content, "btnRewardMul2", kButton, kClaim.x / 2 + 12);
+  UIButton* twice =
+      DailyLayoutParts::BottomButton(content, "btnRewardMul2", kButton, kClaim.x / 2 + 12, kClaimY, kClaim);
   UiImage* video = ui::Image(twice->gameObject(), "Icon", homeArt::IconName("Video"), {0, 0.5f}, {18, 2},
                              {54, 54}, Color::White(), {0, 0.5f});
   twice->items.push_back(video);
-  ButtonLabel(twice, 26, kClaim.x - 110)->JoinFitGroup(labels);
+  DailyLayoutParts::ButtonLabel(twice, "WordClaim", 26, kClaim.x - 110, 34)->JoinFitGroup(labels);
   // The doubling, in figures every language reads.
   UiImage* badge = ui::Panel(twice->gameObject(), "Badge", kButtonOrange, {1, 1}, {-6, 0}, {70, 44});
   Text* x2 = ui::Label(badge->gameObject(), "Label",

@@ -27,6 +27,7 @@
 #include "meta/SettingDlg.h"
 #include "meta/TaskDlg.h"
 #include "meta/UITheme.h"
+#include "meta/WheelDlg.h"
 #include "player/SnakeSkin.h"
 #include "player/StorageSnake.h"
 #include "scene/art/GameArt.h"
@@ -157,7 +158,7 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
       {"BtnMarket", "ZHomeBtnMarket", "MarketDlg.ShowDlg"},
       {"BtnSignIn", "ZHomeBtnSignIn", "", [] { return SignInDlg::Showing(); }},
       {"BtnTask", "ZHomeBtnTask", "", [] { return TaskDlg::Showing(); }},
-      {"btnWheel", "ZHomeBtnWheel", "WheelDlg.ShowDlg"},
+      {"btnWheel", "ZHomeBtnWheel", "", [] { return WheelDlg::Showing(); }},
       {"BtnRank", "ZHomeBtnRank", "SocialRankOpen"},
       {"BtnTheme", "ZHomeBtnTheme", ""},
   };
