@@ -192,6 +192,18 @@ TEST_F(SimScreensTest, AnInterstitialClosesOnlyAfterItsCountdownAndRunsItsAction
   EXPECT_FALSE(Shown(kAdvert));
 }
 
+TEST_F(SimScreensTest, AWindowBackFromTheTaskbarIsAnApplicationBackFromTheHomeScreen) {
+  KestrelBridge::HomeResumeCB = [] { KestrelBridge::AdvertInterstitialShow("HomeResume"); };
+  engine::Input::Dispatch(InputEvent::Of(InputEvent::Type::Paused));
+  Deliver();
+  EXPECT_FALSE(Shown(kAdvert));
+  engine::Input::Dispatch(InputEvent::Of(InputEvent::Type::Resumed));
+  Deliver();
+  ASSERT_TRUE(Shown(kAdvert));
+  EXPECT_EQ(app->TextOf("SimAdKind"), "Advertisement");
+  EXPECT_EQ(sim().CallCount("AdvertInterstitialShow"), 1);
+}
+
 // --video in a window: the advert flashes up and ends as told without the player; a "no
 // fill" shows nothing and says so through the bridge's no-fill action.
 struct ForcedVideo {

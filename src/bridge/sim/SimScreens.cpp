@@ -179,6 +179,11 @@ void SimScreens::Install(Options options, std::function<void(const std::string&)
   KestrelDeviceSim& sim = KestrelDeviceSim::Ins();
   sim.SetPriceList(SimCatalog::Get().PriceListJson());
   sim.SetClipboardHook(std::move(clipboard));
+  // A window brought back from the taskbar is an application back from the home screen.
+  engine::Input::Subscribe([](const engine::InputEvent& e) {
+    if (e.type == engine::InputEvent::Type::Resumed) KestrelDeviceSim::Ins().SimulateResumeFromHome();
+    return false;
+  });
   sim.SetPresenter([options](const SimRequest& request, std::function<void(SimAnswer)> answer) {
     if (SimScreens* screens = Ins()) {
       screens->options = options;
@@ -290,7 +295,7 @@ void SimScreens::BuildPurchase(SceneObject* top) {
   purchase_.Reset(root);
   Picture(root, nullptr, Color::Black().WithAlpha(0.6f), /*blocks=*/true);
   // Hangs below the window's edge, so only its top corners show rounded.
-  SceneObject* sheet = Node(root, "SimSheet", {0.5f, 0}, {0, -24}, {640, 384}, {0.5f, 0});
+  SceneObject* sheet = Node(root, "SimSheet", {0.5f, 0}, {0, -24}, {640, 404}, {0.5f, 0});
   Picture(sheet, kRound, Color::White(), /*blocks=*/true);
 
   SceneObject* logo = Node(sheet, "StoreLogo", {0, 1}, {32, -28}, {36, 36}, {0, 1});
@@ -313,13 +318,13 @@ void SimScreens::BuildPurchase(SceneObject* top) {
   Label(card, "Text", 20, {0, 0.5f}, {60, 0}, {516, 30}, TextAnchor::MiddleLeft, kInk, false, {0, 0.5f})
       ->SetText("Test card \xC2\xB7\xC2\xB7\xC2\xB7\xC2\xB7 4242, always approved");
 
-  engine::Button* cancel = MakeButton(sheet, "SimCancel", kPill, Color::Hex(0xE9ECF2), {0.5f, 0}, {-148, 76},
+  engine::Button* cancel = MakeButton(sheet, "SimCancel", kPill, Color::Hex(0xE9ECF2), {0.5f, 0}, {-148, 96},
                                       {280, 64}, [this] { OnBtnCancel(); });
   Label(cancel->gameObject(), "Text", 26, {0.5f, 0.5f}, {0, 0}, {240, 50}, TextAnchor::MiddleCenter, kInk,
         true)
       ->SetText("Cancel");
   engine::Button* buy =
-      MakeButton(sheet, "SimBuy", kPill, kBuy, {0.5f, 0}, {148, 76}, {280, 64}, [this] { OnBtnBuy(); });
+      MakeButton(sheet, "SimBuy", kPill, kBuy, {0.5f, 0}, {148, 96}, {280, 64}, [this] { OnBtnBuy(); });
   Label(buy->gameObject(), "Text", 26, {0.5f, 0.5f}, {0, 0}, {240, 50}, TextAnchor::MiddleCenter,
         Color::White(), true)
       ->SetText("Buy");
@@ -362,18 +367,18 @@ void SimScreens::BuildBoard(SceneObject* top) {
 }
 
 void SimScreens::BuildToast(SceneObject* top) {
-  SceneObject* root = Node(top, "SimToast", {0.5f, 0}, {0, 110}, {560, 60});
+  SceneObject* root = Node(top, "SimToast", {0.5f, 0}, {0, 110}, {420, 60});
   toast_.Reset(root);
   auto* group = root->AddComponent<engine::CanvasGroup>();
   group->blocksRaycasts = false;
   group->interactable = false;
   toastGroup_.Reset(group);
-  Picture(root, kPill, Color::Hex(0x202431, 0.94f));
+  Picture(root, kPill, Color::Hex(0x202431));
   Picture(Node(root, "Icon", {0, 0.5f}, {22, 0}, {30, 30}, {0, 0.5f}), kDisc, kBuy);
   Label(root, "Check", 18, {0, 0.5f}, {22, 0}, {30, 30}, TextAnchor::MiddleCenter, Color::White(), true,
         {0, 0.5f})
       ->SetText("\xE2\x9C\x93");
-  toastText_.Reset(Label(root, "SimToastText", 22, {0, 0.5f}, {66, 0}, {474, 44}, TextAnchor::MiddleLeft,
+  toastText_.Reset(Label(root, "SimToastText", 22, {0, 0.5f}, {66, 0}, {334, 44}, TextAnchor::MiddleLeft,
                          Color::White(), false, {0, 0.5f}));
   root->SetActive(false);
 }
@@ -463,7 +468,11 @@ void SimScreens::StepAdvert(float dt) {
   }
   // A rewarded video may be left at any time (without its reward); an interstitial only
   // once its countdown is over.
-  if (SceneObject* close = adClose_.get()) close->SetActive(rewarded || left <= 0);
+  const bool closable = rewarded || left <= 0;
+  if (SceneObject* close = adClose_.get()) close->SetActive(closable);
+  // The countdown takes the close button's place until there is one.
+  if (SceneObject* timer = adTimer_.get() ? adTimer_->gameObject()->parent() : nullptr)
+    timer->GetComponent<engine::RectTransform>()->SetAnchoredPosition({closable ? -100.f : -28.f, -30});
   if (forced_ && elapsed_ >= kForcedShow) Finish(forcedAnswer_);
 }
 

@@ -56,7 +56,9 @@ class SimScreens : public engine::Component {
   /// Shows the device's screens for the simulator's requests from now on: paints their
   /// pictures into the main atlas (call it before the atlas is packed), has the simulator
   /// send the catalogue's price list when the SDK starts, copies shared texts with
-  /// `clipboard`, and installs the presenter that opens the screens in the current scene.
+  /// `clipboard`, reports a window restored from the taskbar as the application back from
+  /// the device's home screen, and installs the presenter that opens the screens in the
+  /// current scene.
   static void Install(Options options, std::function<void(const std::string&)> clipboard);
   /// Paints the screens' pictures into `atlas`.
   static void AddArt(engine::Atlas& atlas);
