@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/RenderLayers.h"
+#include "match/RenderOutline.h"
 #include "match/ResSnake.h"
 #include "player/SnakeSkin.h"
 
@@ -36,6 +37,7 @@ void RenderBody::Renderer(const SnakeBody& body) {
   isSelf_ = snake.isCharacter;
   localScale = snake.localScale;
   SetGlow(snake.isGlow);
+  if (outline) outline->Dress(isSelf_, snake.HeadSort);
 }
 
 void RenderBody::DressPicture(const SnakeObj& snake) {

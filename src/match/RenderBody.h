@@ -15,6 +15,7 @@ namespace engine {
 class SpriteRenderer;
 struct Sprite;
 }  // namespace engine
+class RenderOutline;
 class SnakeBody;
 class SnakeObj;
 
@@ -24,6 +25,8 @@ class RenderBody : public engine::Component, public ISegmentView {
   engine::SpriteRenderer* render = nullptr;
   /// The glow under the segment (a child of `render`; the template assigns it).
   engine::SpriteRenderer* glow = nullptr;
+  /// The colour-safe rim (on the view; the template assigns it).
+  RenderOutline* outline = nullptr;
   /// The segment's own colour, kept for the death flash.
   engine::Color originC = engine::Color::White();
   /// The snake's scale when the view was dressed.

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/ArenaLook.h"
 #include "match/MonoPoolSnake.h"
 #include "match/RenderLayers.h"
 #include "match/RenderMap.h"
@@ -39,6 +40,11 @@ void RenderFood::OnInCamera(SnakeFood& f) {
   if (bottle) {
     bottle->sortingOrder = sprite->sortingOrder - 1;
     bottle->color = engine::Color::White();
+  }
+  if (frame) {
+    frame->gameObject()->SetActive(ArenaLook::ColorSafe() && f.fid > FoodId::Coin);
+    frame->sortingOrder = sprite->sortingOrder - 2;
+    frame->color = ArenaLook::kBottleFrame;
   }
   _scaleMax = scaleMax * dieScale;
   _scaleMin = scaleMin * dieScale;
@@ -96,6 +102,7 @@ void RenderFood::LateUpdate() {
     const float a = engine::Mathf::Clamp01(fadeLeft_ / kFadeTime);
     sprite->color.a = a;
     if (bottle) bottle->color.a = a;
+    if (frame) frame->color.a = a;
     if (fadeLeft_ <= 0) BackToPool();
     return;
   }

@@ -20,7 +20,9 @@ class RenderFood : public engine::Component, public IFoodView {
  public:
   engine::SpriteRenderer* sprite = nullptr;  ///< the food picture (template child)
   engine::SpriteRenderer* bottle = nullptr;  ///< glass behind a bottle (FoodBot template only)
-  SnakeFood* food = nullptr;                 ///< the food shown, null once eaten or gone
+  /// The colour-safe frame round a bottle (FoodBot template only).
+  engine::SpriteRenderer* frame = nullptr;
+  SnakeFood* food = nullptr;  ///< the food shown, null once eaten or gone
   bool isBeEat = false;
   float moveOnDieTime = 0.35f;
   engine::Vec3 moveOnDieHead;

@@ -13,6 +13,8 @@ inline constexpr int kWalls = -100'000'000;
 /// Snakes sort at their HeadSort (about -32768 upward); the glow of a snake sits below all
 /// of its segments.
 inline constexpr int kSnakeGlowOffset = -399;
+/// The colour-safe rim of a snake: over its glow, under all of its segments.
+inline constexpr int kSnakeRimOffset = -398;
 inline constexpr int kBurst = 190'000'000;  ///< death bursts, over the snakes
 inline constexpr int kAura = 200'000'000;   ///< magnet aura and shield badge
 }  // namespace RenderLayers

@@ -3,8 +3,11 @@
 #include "arena/SnakeMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/ArenaLook.h"
 
 void RenderMap::Init(float radius) {
+  // A match starts: the views it dresses take the look the settings hold now.
+  ArenaLook::Refresh();
   // The floor ends at the walls' outer edge: beyond them lies the dark background, so the
   // arena's edge shows from afar rather than only as a thin line on floor that runs on.
   if (bg) bg->size = {2 * radius, 2 * radius};

@@ -16,7 +16,7 @@ class RenderMap : public engine::Component {
   engine::SpriteRenderer *left = nullptr, *right = nullptr, *top = nullptr, *bottom = nullptr;
 
   /// Floor 2r x 2r, as far as the walls reach; walls scaled to the arena's side at its
-  /// bounds.
+  /// bounds. Takes the arena look from the settings (ArenaLook::Refresh).
   void Init(float radius);
   /// The wall scale along the side for an arena radius (5.12 units is one wall picture).
   static float WallScale(float radius) { return (radius - 0.5f) * 2 / 5.12f; }

@@ -17,6 +17,7 @@
 #include "match/RenderDieBurst.h"
 #include "match/RenderFood.h"
 #include "match/RenderHead.h"
+#include "match/RenderOutline.h"
 #include "match/RenderShield.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
@@ -51,6 +52,8 @@ View* Segment(SceneObject* root, const std::string& picture) {
   auto* v = root->AddComponent<View>();
   v->render = SpriteChild(root, "Sprite", picture.c_str());
   v->glow = SpriteChild(v->render->gameObject(), "Glow", kGlow, Material::Additive);
+  v->outline = root->AddComponent<RenderOutline>();
+  v->outline->disc = SpriteChild(v->render->gameObject(), "Rim", kSnakeRim);
   return v;
 }
 
@@ -75,6 +78,7 @@ Template FoodTemplate(const char* name, bool bottle) {
             SceneObject* root = NewObject(parent, name);
             auto* v = root->AddComponent<RenderFood>();
             if (bottle) v->bottle = SpriteChild(root, "Glass", kBottleGlass);
+            if (bottle) v->frame = SpriteChild(root, "Frame", kBottleFrame);
             v->sprite = SpriteChild(root, "Sprite", nullptr);
             return root;
           }};

@@ -5,6 +5,7 @@
 // and its views must go back while they still exist.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "arena/SnakeMap.h"
@@ -20,9 +21,12 @@
 
 namespace scene_test {
 
-/// Builds the game scene with `options` into `app`; no frame has run yet.
-inline GameScene* Start(testing_support::TestApp& app, const GameSceneOptions& options, uint64_t seed) {
+/// Builds the game scene with `options` into `app`; no frame has run yet. `before` runs on
+/// the fresh store before anything is built (stored settings to start from).
+inline GameScene* Start(testing_support::TestApp& app, const GameSceneOptions& options, uint64_t seed,
+                        const std::function<void()>& before = nullptr) {
   engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
+  if (before) before();
   engine::Random::InitState(seed);
   SnakeData::Ins() = SnakeData();
   GameScene* gs = BuildGameScene(app.scene(), options);

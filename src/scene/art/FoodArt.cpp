@@ -243,6 +243,20 @@ void AddBottleGlass(engine::Atlas& atlas) {
   atlas.Add(kBottleGlass, std::move(glass), kBottlePpu, {0.5f, float(kH - 62) / float(kH)});
 }
 
+/// The colour-safe frame of a bottle: a white hexagon, with a dark edge so it reads on bright
+/// food too, centred like the glass on the flask's body, round its neck and body.
+void AddBottleFrame(engine::Atlas& atlas) {
+  Sketch s(128, 128, 2);
+  std::vector<Vec2> corners;
+  for (int i = 0; i <= 6; ++i) {
+    const float a = float(60 * i - 90) * 3.14159265f / 180;
+    corners.push_back({64 + 58 * std::cos(a), 64 + 58 * std::sin(a)});
+  }
+  s.Polyline(corners, 12, Solid(0x10101C, 0.8f));
+  s.Polyline(corners, 6, Solid(0xFFFFFF));
+  atlas.Add(kBottleFrame, s.Done(), kBottlePpu);
+}
+
 /// An icon stroke with a dark outline so it reads on glass and on the HUD.
 void Outlined(Sketch& s, const std::vector<Vec2>& pts, float w, uint32_t rgb) {
   s.Polyline(pts, w + 7, Solid(0x1A1030, 0.85f));
@@ -344,6 +358,7 @@ void AddFoodArt(engine::Atlas& atlas, engine::EmojiRaster& emoji) {
   atlas.Add(FoodBotSpriteName(15), CoinPicture(kIconPx), kBottlePpu);
   for (int bot = 0; bot < 6; ++bot) atlas.Add(FoodBotSpriteName(16 + bot), BotIcon(bot), kBottlePpu);
   AddBottleGlass(atlas);
+  AddBottleFrame(atlas);
 }
 
 }  // namespace art

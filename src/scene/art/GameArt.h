@@ -50,6 +50,8 @@ std::string FoodSpriteName(int face, int foodId);
 std::string FoodBotSpriteName(int foodId);
 /// The glass drawn behind a power-up bottle's icon.
 inline constexpr const char* kBottleGlass = "bottleGlass";
+/// A white hexagon frame round a bottle's glass (the colour-safe look), centred on the glass.
+inline constexpr const char* kBottleFrame = "bottleFrame";
 
 /// Segment sprite of a skin node ("Skin1" -> "skin/Skin1"); the head is node + "Head".
 std::string SkinSpriteName(std::string_view node);
@@ -71,6 +73,8 @@ inline constexpr const char* kSkinNodes[] = {"Skin1", "Skin2", "Skin3", "Skin4"}
 // Arena pieces.
 inline constexpr const char* kShield = "shield";      ///< bubble around a shielded snake
 inline constexpr const char* kGlow = "glow";          ///< white radial falloff, additive use
+/// A plain white disc of a segment's size: the colour-safe rim round a snake.
+inline constexpr const char* kSnakeRim = "snakeRim";
 inline constexpr const char* kWallV = "wallV";        ///< left and right wall, 5.12 units long
 inline constexpr const char* kWallH = "wallH";        ///< top and bottom wall, 5.12 units long
 

@@ -291,6 +291,10 @@ void AddShieldAndGlow(engine::Atlas& atlas) {
   shield.Arc(kCentre, 52, 3, 20, 45, Solid(0xFFFFFF, 0.4f));
   atlas.Add(kShield, shield.Done(), kSegmentPpu);
 
+  Sketch rim(kSegPx, 128, 2);
+  rim.Circle(kCentre, kSegR, Solid(0xFFFFFF));
+  atlas.Add(kSnakeRim, rim.Done(), kSegmentPpu);
+
   Image glow = Image::Make(kSegPx, kSegPx);
   engine::Painter(glow).Glow(kCentre, 64, Color::White());
   atlas.Add(kGlow, std::move(glow), kSegmentPpu);
