@@ -31,13 +31,13 @@ void RenderBody::Renderer(const SnakeBody& body) {
   render->sortingOrder = snake.HeadSort - body.index;
   DressPicture(snake);
   originC = snake.skin ? SegmentColor(snake.skin->colors, body.index) : Color::White();
+  if (outline) originC = outline->Dress(snake.isCharacter, snake.HeadSort, originC);
   render->color = originC;
   render->material = engine::Material::Default;
   if (glow) glow->sortingOrder = snake.HeadSort + RenderLayers::kSnakeGlowOffset;
   isSelf_ = snake.isCharacter;
   localScale = snake.localScale;
   SetGlow(snake.isGlow);
-  if (outline) outline->Dress(isSelf_, snake.HeadSort);
 }
 
 void RenderBody::DressPicture(const SnakeObj& snake) {

@@ -5,13 +5,14 @@
 #include "match/ArenaLook.h"
 #include "match/RenderLayers.h"
 
-void RenderOutline::Dress(bool self, int headSort) {
-  if (!disc) return;
+engine::Color RenderOutline::Dress(bool self, int headSort, engine::Color body) {
+  if (!disc) return body;
   const bool on = ArenaLook::ColorSafe();
   disc->gameObject()->SetActive(on);
-  if (!on) return;
+  if (!on) return body;
   disc->color = self ? ArenaLook::kSelfRim : ArenaLook::kOtherRim;
   const float s = self ? ArenaLook::kSelfRimScale : ArenaLook::kOtherRimScale;
   disc->transform().localScale = {s, s, 1};
   disc->sortingOrder = headSort + RenderLayers::kSnakeRimOffset;
+  return self ? body : engine::Color::Lerp(body, engine::Color::White(), ArenaLook::kOtherBodyLift);
 }

@@ -5,6 +5,7 @@
 // segment's own picture, which the snake's look decides.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -17,5 +18,7 @@ class RenderOutline : public engine::Component {
 
   /// Dresses the rim for a segment of a snake sorted at `headSort`: white and wide round the
   /// player's snake (`self`), dark round the others; shown only in the colour-safe look.
-  void Dress(bool self, int headSort);
+  /// Returns the colour to draw the segment in: in that look another snake's `body` colour
+  /// is lifted toward white, so no part of it lies as dark as its rim to any eye.
+  engine::Color Dress(bool self, int headSort, engine::Color body);
 };

@@ -104,12 +104,11 @@ TEST_F(ColorSafeArena, ThePlayersSnakeOtherSnakesBottlesAndTheFloorStayApartByLi
         if (rimL - Seen(ArenaLook::kOtherRim, floor, vision) < 2 * kApart)
           faults << name << ": the player's rim against the others'\n";
       } else {
-        // Another snake: its body stands off its dark rim, whatever its colours.
-        for (RenderBody* v : views)
-          if (Seen(v->originC, floor, vision) - rimL < kApart) {
-            faults << name << ": " << s->roleName << "'s body on its rim\n";
-            break;
-          }
+        // Another snake: the light part of its body stands off its dark rim, whatever its
+        // colours (the dark part of a look lies on the floor as dark as the rim).
+        float lightest = 0;
+        for (RenderBody* v : views) lightest = std::max(lightest, Seen(v->originC, floor, vision));
+        if (lightest - rimL < kApart) faults << name << ": " << s->roleName << "'s body on its rim\n";
       }
     }
   }
