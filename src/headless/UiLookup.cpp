@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
 using engine::SceneObject;
@@ -108,8 +109,10 @@ bool IsTappable(const SceneObject& o) {
   if (!IsVisible(o)) return false;
   auto* b = o.GetComponent<engine::Button>();
   auto* t = o.GetComponent<engine::Toggle>();
+  auto* f = o.GetComponent<engine::InputField>();
   return (b && b->isActiveAndEnabled() && b->IsInteractable()) ||
-         (t && t->isActiveAndEnabled() && t->IsInteractable());
+         (t && t->isActiveAndEnabled() && t->IsInteractable()) ||
+         (f && f->isActiveAndEnabled() && f->interactable);
 }
 
 std::vector<SceneObject*> Tappables(const engine::Scene& scene) {

@@ -78,6 +78,7 @@ struct Syntax {
 const Syntax kSyntax[] = {
     {"tap", UiCommand::Kind::Tap, "tap NAME"},
     {"tap?", UiCommand::Kind::TapIfVisible, "tap? NAME"},
+    {"type", UiCommand::Kind::Type, "type NAME TEXT"},
     {"key", UiCommand::Kind::KeyBack, "key back"},
     {"wait", UiCommand::Kind::Wait, "wait SECONDS"},
     {"wait-for", UiCommand::Kind::WaitFor, "wait-for NAME SECONDS"},
@@ -145,6 +146,7 @@ bool ParseArguments(const Syntax& syntax, std::string_view rest, UiCommand* c, s
     case K::Sprint:
     case K::Autopilot:
       return onOff() || usage();
+    case K::Type:
     case K::ExpectText:
       if (!name() || rest.empty()) return usage();
       c->text = Unescape(rest);

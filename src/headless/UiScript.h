@@ -51,6 +51,7 @@ struct UiCommand {
   enum class Kind {
     Tap,
     TapIfVisible,
+    Type,
     KeyBack,
     Wait,
     WaitFor,
@@ -70,7 +71,7 @@ struct UiCommand {
   std::string source;  ///< the line as written, without surrounding blanks
   /// The object name (tap, wait-for, expect-*), the store key, or the shot's file.
   std::string name;
-  /// expect-text: the text the label must show.
+  /// expect-text: the text the label must show; type: the text typed.
   std::string text;
   /// Seconds (wait, wait-for), degrees (steer) or hours (clock).
   double number = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 #include "engine/device/StopSignal.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "headless/UiLookup.h"
@@ -134,6 +136,8 @@ bool UiScriptRunner::Execute(const UiCommand& c, std::string* why) {
     case K::Tap:
     case K::TapIfVisible:
       return Tap(c, why);
+    case K::Type:
+      return Type(c, why) || quitDuring();
     case K::KeyBack:
       pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyDown, engine::Key::Back));
       pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyUp, engine::Key::Back));
@@ -183,6 +187,28 @@ bool UiScriptRunner::Execute(const UiCommand& c, std::string* why) {
       return true;
   }
   return false;
+}
+
+bool UiScriptRunner::Type(const UiCommand& c, std::string* why) {
+  if (!Tap(c, why)) return false;
+  engine::InputField* field = engine::InputField::focused();
+  if (!field) {
+    *why = c.name + " is not a text field";
+    return false;
+  }
+  // As a player does it: the old text erased, the new one typed, Enter.
+  auto key = [&](engine::Key k) {
+    pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyDown, k));
+    pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyUp, k));
+  };
+  for (int n = engine::InputField::CountCodePoints(field->text()); n > 0; --n) key(engine::Key::Backspace);
+  for (size_t at = 0; at < c.text.size();) {
+    const InputEvent e = InputEvent::Text(c.text.c_str() + at);
+    pending_.push_back(e);
+    at += std::strlen(e.text);
+  }
+  key(engine::Key::Enter);
+  return Frame();
 }
 
 bool UiScriptRunner::Tap(const UiCommand& c, std::string* why) {

@@ -51,6 +51,8 @@ class UiScriptRunner {
   /// Steps one frame; false once the game has quit.
   bool Frame();
   bool Tap(const UiCommand& c, std::string* why);
+  /// Taps the text field, erases its text, types the command's text and presses Enter.
+  bool Type(const UiCommand& c, std::string* why);
   bool WaitFor(const UiCommand& c, std::string* why);
   bool ExpectText(const UiCommand& c, std::string* why);
   bool Steer(const UiCommand& c, std::string* why);

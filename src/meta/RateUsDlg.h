@@ -1,19 +1,30 @@
 #pragma once
-// The rating prompt, offered when the player comes home from a match.
-// Its layout and its rule of when it is due come with its own work; until then opening it
-// is logged.
+// The rating prompt, offered when the player comes home from a match: at most once a day,
+// never again once the player has rated, and never in builds for the store that forbids it
+// (application identifiers ending in "huawei"). One to three stars are thanked with a
+// toast; four or five open the store's rating page. Closing without rating stores nothing,
+// so the offer comes back a day later.
 
 #include <cstdint>
 
-#include "engine/core/Log.h"
+#include "app/CachedDialog.h"
+#include "engine/core/Handle.h"
 
-class RateUsDlg {
+class RateStarActor;
+
+class RateUsDlg : public CachedDialog<RateUsDlg> {
  public:
+  /// The offer is held back while less than a day has passed since the last one: now
+  /// minus the last offer at most this many milliseconds.
+  static constexpr int64_t kHoldBackMs = 86'399'999;
   /// When this run began, milliseconds since 1970 UTC (the game activity sets it at start).
   static inline int64_t GameStartTime = 0;
-  /// Opens the prompt when it is due.
-  static void ShowDlg() { engine::Log::Info("RateUsDlg.ShowDlg (the rating prompt comes later)"); }
-  /// Frees the cached dialog (the home screen does it when a match starts). Nothing is
-  /// cached yet.
-  static void CheckDestroy() {}
+
+  /// The stars (assigned by the layout).
+  engine::Handle<RateStarActor> rate;
+
+  /// Shows the prompt when it is due (see above), storing the time of the offer.
+  static void ShowDlg();
+  /// Submits the chosen stars; nothing happens before a star is chosen.
+  void OnBtnRate();
 };

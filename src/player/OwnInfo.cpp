@@ -1,5 +1,6 @@
 #include "player/OwnInfo.h"
 
+#include "engine/ui/InputField.h"
 #include "player/StorageSnake.h"
 
 OwnInfo& OwnInfo::Ins() {
@@ -7,8 +8,14 @@ OwnInfo& OwnInfo::Ins() {
   return ins;
 }
 
+std::string OwnInfo::SafeNick(std::string_view nick) {
+  return engine::InputField::FilterPrintable(nick, kNickMax);
+}
+
 void OwnInfo::Load() {
-  nick = StorageSnake::GetNick();
+  // The store may hold a name written by an older build or by hand: only what a label can
+  // show on one line reaches the screens.
+  nick = SafeNick(StorageSnake::GetNick());
   coin = StorageSnake::GetCoin();
   survival = StorageSnake::GetMaxSurvival(0);
   maxScore = StorageSnake::GetMaxScore(0);

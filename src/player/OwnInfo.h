@@ -5,13 +5,21 @@
 // play time read the store, not this. Main thread only.
 
 #include <string>
+#include <string_view>
 
 class OwnInfo {
  public:
+  /// The most code points a nickname keeps (the profile's field takes no more).
+  static constexpr int kNickMax = 24;
+
   /// The snapshot of the run, made on first use and never rebuilt.
   static OwnInfo& Ins();
+  /// A nickname as the game shows it: its printable code points (no line breaks, no
+  /// control characters, no broken UTF-8), at most kNickMax of them. Any script, emoji and
+  /// blanks stay as they are.
+  static std::string SafeNick(std::string_view nick);
 
-  std::string nick;  ///< nickname (StorageSnake::GetNick)
+  std::string nick;  ///< nickname (StorageSnake::GetNick, made safe to show)
   int coin = 0;      ///< coin balance; spending paths check it before AddCoin
   int survival = 0;  ///< longest survival in seconds at start-up
   int maxScore = 0;  ///< best score at start-up

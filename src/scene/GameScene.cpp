@@ -46,6 +46,7 @@
 #include "scene/HomeLayout.h"
 #include "scene/HudLayout.h"
 #include "scene/MatchDialogs.h"
+#include "scene/ProfileLayout.h"
 #include "scene/ReadyLayout.h"
 #include "scene/ReadyStage.h"
 #include "scene/SceneHud.h"
@@ -111,6 +112,7 @@ void FillResources(ResSnake& res) {
     res.sKill1to5[i] = clip(GameSounds::KillNames()[i].c_str());
   res.colors = SnakePalette::Colors();
   res.layReady = ReadyLayout::Template();
+  ProfileLayout::Fill(res);
   res.laySignIn = DailyLayout::SignIn();
   res.layTask = DailyLayout::Task();
   res.layWheel = DailyLayout::Wheel();

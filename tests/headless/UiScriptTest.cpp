@@ -84,13 +84,14 @@ TEST(UiScriptParse, BadLinesNameTheFileTheLineAndWhatIsWrong) {
   };
   const Case cases[] = {
       {"wait 1\ntapp BtnBack",
-       "f.gcs:2: unknown command \"tapp\" (the commands: tap, tap?, key, wait, wait-for, "
+       "f.gcs:2: unknown command \"tapp\" (the commands: tap, tap?, type, key, wait, wait-for, "
        "steer, sprint, autopilot, expect-visible, expect-hidden, expect-text, "
        "expect-store, clock, shot, list): tapp BtnBack"},
       {"tap", "f.gcs:1: expected tap NAME: tap"},
       {"tap A B", "f.gcs:1: expected tap NAME: tap A B"},
       {"tap A//B", "f.gcs:1: expected tap NAME: tap A//B"},
       {"tap /B", "f.gcs:1: expected tap NAME: tap /B"},
+      {"type NickField", "f.gcs:1: expected type NAME TEXT: type NickField"},
       {"key escape", "f.gcs:1: expected key back: key escape"},
       {"wait", "f.gcs:1: expected wait SECONDS: wait"},
       {"wait soon", "f.gcs:1: expected wait SECONDS: wait soon"},

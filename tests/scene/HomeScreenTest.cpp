@@ -23,6 +23,7 @@
 #include "match/SnakeData.h"
 #include "meta/CharacterHome.h"
 #include "meta/LevelUpDlg.h"
+#include "meta/OwnInfoDlg.h"
 #include "meta/ReadyDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/TaskDlg.h"
@@ -153,7 +154,7 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
       {"BtnCoin", "ZHomeBtnCoinAdd", "VideoCoinDlg.ShowDlg(0)"},
       {"btnNoAd", "ZHomeBtnRemoveAds", "PayBuyItem"},
       {kHomeVideo, "ZHomeBtnVideoCoins", "AdvertRewardShow"},
-      {"BtnInfo", "ZHomeBtnInfo", "OwnInfoDlg.ShowDlg"},
+      {"BtnInfo", "ZHomeBtnInfo", "", [] { return OwnInfoDlg::Showing(); }},
       {"BtnSet", "ZHomeBtnSetting", "", [] { return SettingDlg::Showing(); }},
       {"BtnMarket", "ZHomeBtnMarket", "MarketDlg.ShowDlg"},
       {"BtnSignIn", "ZHomeBtnSignIn", "", [] { return SignInDlg::Showing(); }},

@@ -39,6 +39,8 @@
 #include "meta/GameReviveDlg.h"
 #include "meta/LangSelectDlg.h"
 #include "meta/LevelUpDlg.h"
+#include "meta/OwnInfoDlg.h"
+#include "meta/RateUsDlg.h"
 #include "meta/ReadyDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/SignInDlg.h"
@@ -372,6 +374,38 @@ TEST(LabelFit, TheSettingsAndTheLanguageListFitTheirTextsInEveryLanguage) {
   Localization::Reset();
 }
 
+TEST(LabelFit, TheProfileAndTheRatingFitTheirTextsInEveryLanguage) {
+  for (const Window& w : kWindows) {
+    Game g(w.size, true);
+    CloseSignIn(g);
+    // The widest records, and a name of as many letters as the field takes.
+    StorageSnake::SetMaxScore(999'999'999);
+    StorageSnake::SetMaxSurvival(359'999);
+    StorageSnake::AddPlayTime(359'999);
+    StorageSnake::AddKillers(999'999);
+    StorageSnake::AddPlayNum(99'999);
+    OwnInfo::Ins().nick = "Abcdefghijklmnopqrstuvwx";
+    std::string misfits;
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      const std::string at = std::string(w.name) + ", " + lang;
+      OwnInfoDlg::ShowDlg();
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, at + ", profile");
+      OwnInfoDlg::Current()->Dismiss();
+      StorageSnake::SetRateTip(0);
+      RateUsDlg::ShowDlg();
+      g.app.StepSeconds(kDialogSettled);
+      ASSERT_TRUE(RateUsDlg::Showing());
+      misfits += Misfits(g.app, at + ", rating");
+      RateUsDlg::Current()->Dismiss();
+      g.app.StepSeconds(kDialogSettled);
+    }
+    EXPECT_EQ(misfits, "");
+  }
+  Localization::Reset();
+}
+
 /// The smallest side of every button shown, in window pixels, and the smallest size any
 /// shown label is drawn at.
 struct Sizes {
@@ -386,7 +420,7 @@ void Measure(testing_support::TestApp& app, Sizes& s) {
         const Rect r = n.obj->GetComponent<RectTransform>()->ScreenRect();
         s.button = std::min({s.button, r.w, r.h});
       }
-      if (auto* t = n.obj->GetComponent<Text>(); t && !t->text().empty())
+      if (auto* t = n.obj->GetComponent<Text>(); t && t->enabled() && !t->text().empty())
         s.text = std::min(s.text, t->drawnPixelSize());
     });
 }
@@ -410,6 +444,15 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
         Measure(home.app, s);
       }
       SettingDlg::Current()->OnBtnLang();
+      home.app.StepSeconds(kDialogSettled);
+      Measure(home.app, s);
+      LangSelectDlg::Current()->Dismiss();
+      SettingDlg::Current()->Dismiss();
+      OwnInfoDlg::ShowDlg();
+      home.app.StepSeconds(kDialogSettled);
+      Measure(home.app, s);
+      OwnInfoDlg::Current()->Dismiss();
+      RateUsDlg::ShowDlg();
       home.app.StepSeconds(kDialogSettled);
       Measure(home.app, s);
     }
