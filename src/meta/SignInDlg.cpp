@@ -23,13 +23,19 @@ void SignInItem::Init(SignInDlg* owner, int tileIndex) {
   dlg = owner;
   index = tileIndex;
   if (engine::Text* t = lblReward.get()) t->SetText(std::to_string(SignInDlg::DataReward[size_t(index)]));
+  ShowDay();
+  if (engine::UiImage* mark = icoRewarded.get()) mark->gameObject()->SetActive(false);
+}
+
+void SignInItem::ShowDay() {
   if (engine::Text* t = lblDay.get())
     t->SetText(GameApp::GetLangText(engine::Localization::Translate("WordDay"), std::to_string(index + 1)));
-  if (engine::UiImage* mark = icoRewarded.get()) mark->gameObject()->SetActive(false);
 }
 
 void SignInItem::UpdateItem() {
   if (!dlg) return;
+  // In the language chosen since the last showing.
+  ShowDay();
   engine::UiImage* mark = icoRewarded.get();
   if (mark) mark->gameObject()->SetActive(false);
   const bool today = index == dlg->currIndex;

@@ -39,6 +39,9 @@ class SignInItem : public engine::Component {
   void Init(SignInDlg* owner, int tileIndex);
   /// The highlight, the day label's look and the claimed mark for the dialog's step.
   void UpdateItem();
+
+ private:
+  void ShowDay();
 };
 
 class SignInDlg : public CachedDialog<SignInDlg> {

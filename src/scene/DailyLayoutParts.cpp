@@ -19,9 +19,9 @@ Framed Frame(SceneObject* parent, const char* name, Vec2 size, const char* title
   r.panel->type = UiImage::Type::Sliced;
   r.panel->color = Color::White();
   SceneObject* content = r.content->gameObject();
-  // The title leaves room for the close button on both sides, so it stays centred.
+  // The title keeps clear of the close button on both sides, so it stays centred.
   Text* t =
-      ui::Label(content, "Title", "", 40, {0.5f, 1}, {0, -48}, {size.x - 240, 60}, TextAnchor::MiddleCenter);
+      ui::Label(content, "Title", "", 40, {0.5f, 1}, {0, -48}, {size.x - 212, 60}, TextAnchor::MiddleCenter);
   t->SetTermKey(title);
   t->bold = true;
   UIButton* close =

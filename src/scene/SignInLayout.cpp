@@ -110,7 +110,7 @@ SceneObject* Build(SceneObject* parent) {
   twice->items.push_back(video);
   DailyLayoutParts::ButtonLabel(twice, "WordClaim", 26, kClaim.x - 110, 34)->JoinFitGroup(labels);
   // The doubling, in figures every language reads.
-  UiImage* badge = ui::Panel(twice->gameObject(), "Badge", kButtonOrange, {1, 1}, {-6, 0}, {70, 44});
+  UiImage* badge = ui::Panel(twice->gameObject(), "Badge", kButtonOrange, {1, 1}, {-22, 0}, {70, 44});
   Text* x2 = ui::Label(badge->gameObject(), "Label",
                        "\xC3\x97"
                        "2",

@@ -45,7 +45,9 @@
 #include "meta/SettingDlg.h"
 #include "meta/SignInDlg.h"
 #include "meta/SnakeAct.h"
+#include "meta/TaskDlg.h"
 #include "meta/UIHome.h"
+#include "meta/WheelDlg.h"
 #include "player/OwnInfo.h"
 #include "player/Preference.h"
 #include "player/StorageSnake.h"
@@ -142,6 +144,15 @@ std::vector<std::pair<SceneObject*, Rect>> HudPieces(testing_support::TestApp& a
   return out;
 }
 
+/// A label's box in window pixels along its own sides, so a label turned with the wheel is
+/// measured along its text rather than by its upright bounds.
+Vec2 OwnBox(const RectTransform& rt) {
+  const Rect r = rt.rect();
+  const Vec2 corner = rt.LocalToScreen({r.x, r.y});
+  return {(rt.LocalToScreen({r.x + r.w, r.y}) - corner).Length(),
+          (rt.LocalToScreen({r.x, r.y + r.h}) - corner).Length()};
+}
+
 /// Renders the frame and reports every label that spills over its box, sits outside its
 /// panel or button, or had to be cut short, and every two pieces of the HUD that overlap
 /// though a match can show them together.
@@ -164,13 +175,14 @@ std::string Misfits(testing_support::TestApp& app, const std::string& what) {
   for (Text* t : ShownLabels(app)) {
     SceneObject* o = t->gameObject();
     const Rect box = t->rectTransform()->ScreenRect();
+    const Vec2 own = OwnBox(*t->rectTransform());
     const Vec2i px = t->pixelSize();
     const std::string where = what + ": " + Path(o) + " \"" + t->text() + "\"";
-    if (float(px.x) > box.w + 0.5f || float(px.y) > box.h + 0.5f)
-      out << where << " is " << px.x << "x" << px.y << " px in a box of " << box.w << "x" << box.h << "\n";
+    if (float(px.x) > own.x + 0.5f || float(px.y) > own.y + 0.5f)
+      out << where << " is " << px.x << "x" << px.y << " px in a box of " << own.x << "x" << own.y << "\n";
     if (t->truncated() && !ShowsNames(o))
       out << where << " is cut short (" << px.x << "x" << px.y << " px at " << t->drawnPixelSize()
-          << " px in a box of " << box.w << "x" << box.h << ")\n";
+          << " px in a box of " << own.x << "x" << own.y << ")\n";
     SceneObject* back = Backing(o);
     const Rect frame = back ? back->GetComponent<RectTransform>()->ScreenRect()
                             : Rect{0, 0, float(Screen::width), float(Screen::height)};
@@ -401,6 +413,43 @@ TEST(LabelFit, TheProfileAndTheRatingFitTheirTextsInEveryLanguage) {
       RateUsDlg::Current()->Dismiss();
       g.app.StepSeconds(kDialogSettled);
     }
+    EXPECT_EQ(misfits, "");
+  }
+  Localization::Reset();
+}
+
+TEST(LabelFit, TheDailyDialogsFitTheirTextsInEveryLanguage) {
+  for (const Window& w : kWindows) {
+    Game g(w.size, true, w.uiScale);
+    CloseSignIn(g);
+    // Every look a task row takes: claimed, claimable and in progress with a long count.
+    const std::vector<TaskEntity> fresh = TaskDlg::tasks;
+    TaskDlg::tasks.at(0).reward = 2;
+    TaskDlg::tasks.at(1).reward = 1;
+    TaskDlg::tasks.at(6).current = 79;
+    std::string misfits;
+    auto settled = [&](const std::string& at, const std::function<void()>& show, UIDialog* (*current)()) {
+      show();
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, at);
+      if (UIDialog* d = current()) d->Dismiss();
+      g.app.StepSeconds(kDialogSettled);
+    };
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      const std::string at = std::string(w.name) + ", " + lang;
+      settled(at + ", sign-in", SignInDlg::ShowDlg, []() -> UIDialog* { return SignInDlg::Current(); });
+      settled(at + ", tasks", TaskDlg::ShowDlg, []() -> UIDialog* { return TaskDlg::Current(); });
+      settled(at + ", wheel", WheelDlg::ShowDlg, []() -> UIDialog* { return WheelDlg::Current(); });
+    }
+    // The wheel with the day's spins used up shows its note instead of the buttons.
+    for (int i = 0; i < UIHome::kWheelSpinsPerDay; ++i) StorageSnake::SetWheelTap();
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      settled(std::string(w.name) + ", " + lang + ", wheel closed for the day", WheelDlg::ShowDlg,
+              []() -> UIDialog* { return WheelDlg::Current(); });
+    }
+    TaskDlg::tasks = fresh;
     EXPECT_EQ(misfits, "");
   }
   Localization::Reset();
