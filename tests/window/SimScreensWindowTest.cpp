@@ -76,11 +76,7 @@ struct ScreenCase {
   unsigned rgb;
 };
 
-class SimScreensWindow : public ::testing::TestWithParam<Vec2i> {};
-
-TEST_P(SimScreensWindow, EachScreenIsDrawnAboveTheGame) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
-  const Vec2i size = GetParam();
+void ShowEachScreen(Vec2i size) {
   auto platform = SdlPlatform::Create(size);
   ASSERT_NE(platform, nullptr);
   testing_support::TempDir dir;
@@ -108,10 +104,12 @@ TEST_P(SimScreensWindow, EachScreenIsDrawnAboveTheGame) {
     }
     grab = false;
   });
-  auto run = [&](int frames) {
-    for (int i = 0; i < frames; ++i) EXPECT_TRUE(loop.Step());
+  // Frames follow the wall clock, so waits are in seconds: a loaded machine draws fewer.
+  auto run = [&](double seconds) {
+    const double end = loop.simulatedSeconds() + seconds;
+    while (loop.simulatedSeconds() < end) EXPECT_TRUE(loop.Step());
   };
-  run(90);  // the home screen has faded in
+  run(1.5);  // the home screen has faded in
 
   const std::string share = "I scored 4,200 points in Glowcoil! https://glowcoil.example/get";
   const std::vector<ScreenCase> screens = {
@@ -131,9 +129,9 @@ TEST_P(SimScreensWindow, EachScreenIsDrawnAboveTheGame) {
   for (const ScreenCase& s : screens) {
     SCOPED_TRACE(s.name);
     s.open();
-    run(40);
+    run(0.5);
     grab = true;
-    run(1);
+    EXPECT_TRUE(loop.Step());
     ASSERT_FALSE(frame.empty());
     if (shots) {
       SavePng(frame, std::string(shots) + "/sim-" + s.name + "-" + std::to_string(size.x) + "x" +
@@ -147,14 +145,14 @@ TEST_P(SimScreensWindow, EachScreenIsDrawnAboveTheGame) {
                                      << "," << at.y;
     // Leave every screen the way a player would, so the next one opens on the home screen.
     if (KestrelPlatBridge::SimScreens* sim = SimScreens::Ins(); sim->busy()) {
-      if (std::string(s.name) == "interstitial") run(int(SimScreens::kInterstitialSeconds * 60) + 10);
+      if (std::string(s.name) == "interstitial") run(SimScreens::kInterstitialSeconds);
       if (std::string(s.name) == "purchase")
         sim->OnBtnCancel();
       else
         sim->OnBtnClose();
     }
     EXPECT_FALSE(SimScreens::Ins()->busy());
-    run(10);
+    run(0.2);
   }
   EXPECT_EQ(platform->GetClipboard(), share);
   if (game->game && game->game->status != GameStatus::Waiting) game->game->GameExit();
@@ -164,9 +162,13 @@ TEST_P(SimScreensWindow, EachScreenIsDrawnAboveTheGame) {
   Prefs::Install(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, SimScreensWindow,
-                         ::testing::Values(Vec2i{1280, 720}, Vec2i{720, 1280}), [](const auto& info) {
-                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+// One test for both windows, so no other test of this program owns the clipboard meanwhile.
+TEST(SimScreensWindow, EachScreenIsDrawnAboveTheGameInEitherOrientation) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
+  for (Vec2i size : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    ShowEachScreen(size);
+  }
+}
 
 }  // namespace
