@@ -16,6 +16,7 @@
 #include "match/ResSnake.h"
 #include "meta/LangSelectDlg.h"
 #include "meta/SettingDlg.h"
+#include "scene/AccessRows.h"
 #include "scene/HudLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
@@ -219,6 +220,7 @@ SceneObject* BuildSettings(HudFit& fit, SceneObject* parent) {
     (dlg->*s.slot).Reset(t);
     t->AddListener([dlg](bool on) { dlg->OnToggleSet(on); });
   }
+  AddAccessRows(fit, rows, *dlg);
   FloorsPage(fit, dlg->page2.get(), *dlg);
   FacesPage(fit, dlg->page3.get(), *dlg);
   return r.root;
