@@ -166,7 +166,7 @@ void LeadIcon(engine::Button* b, const std::string& sprite, float side) {
 void BuildRevive(HudFit& fit, GameReviveDlg& d, SceneObject* p) {
   // The countdown: a gold ring draining round its number.
   RectTransform* clock = ui::Rect(p, "Countdown", kCentre, {0, 58}, {150, 150});
-  fit.Add(clock, {kCentre, {0, 58}, {150, 150}}, {kCentre, {0, 96}, {190, 190}});
+  fit.Add(clock, {kCentre, {0, 58}, {150, 150}}, {kCentre, {0, 150}, {190, 190}});
   ui::Image(clock->gameObject(), "Back", kBotRingBack, {0, 0}, {0, 0}, {0, 0})
       ->rectTransform()
       ->StretchToParent();
@@ -182,19 +182,18 @@ void BuildRevive(HudFit& fit, GameReviveDlg& d, SceneObject* p) {
   d.lblTimer.Reset(number);
 
   Text::FitGroup buttons = NewGroup();
-  SceneObject* row =
-      Row(fit, p, "Choices", {kCentre, {0, -112}, {650, 84}}, {kCentre, {0, -136}, {440, 214}});
-  constexpr Vec2 wide{312, 84};
+  SceneObject* row = Row(fit, p, "Choices", {kCentre, {0, -112}, {720, 84}}, {kCentre, {0, -60}, {440, 214}});
+  constexpr Vec2 wide{350, 84};
   engine::Button* coin = RowButton(fit, buttons, row, "BtnReviveCoin", kButtonOrange, "WordRevive", wide,
                                    kTallButton, [&d] { d.OnBtnCoin(); });
   // The price sits at the right end: the coin and what it costs.
   SceneObject* c = coin->gameObject();
   RectTransform* label = c->Find("Label")->GetComponent<RectTransform>();
   label->anchorMin = {0, 0};
-  label->anchorMax = {0.6f, 1};
+  label->anchorMax = {0.62f, 1};
   label->sizeDelta = {-24, -16};
   label->SetAnchoredPosition({6, 0});
-  RectTransform* price = ui::Rect(c, "Price", {0.6f, 0}, {0, 0}, {0, 0}, {0, 0});
+  RectTransform* price = ui::Rect(c, "Price", {0.62f, 0}, {0, 0}, {0, 0}, {0, 0});
   price->anchorMax = {1, 1};
   price->sizeDelta = {-14, 0};
   ui::Image(price->gameObject(), "Coin", kHudCoin, {0, 0.5f}, {0, 0}, {38, 38}, Color::White(), {0, 0.5f});
@@ -206,10 +205,11 @@ void BuildRevive(HudFit& fit, GameReviveDlg& d, SceneObject* p) {
                                     kTallButton, [&d] { d.OnBtnFree(); });
   LeadIcon(video, homeArt::IconName("Video"), 44);
 
-  // Below the panel, out of the way of the two ways back into the match.
+  // Out of the way of the two ways back into the match: below the panel in landscape, at
+  // its foot in portrait (below it, it would sit on the mini-map).
   engine::Button* skip =
       TermButton(fit, buttons, p, "BtnSkip", kTabOff, "WordSkip", {{0.5f, 0}, {0, -52}, {200, 64}},
-                 {{0.5f, 0}, {0, -62}, {260, kTall}}, [&d] { d.OnReviveSkip(); });
+                 {{0.5f, 0}, {0, 66}, {260, kTall}}, [&d] { d.OnReviveSkip(); });
   d.btnSkip.Reset(skip->gameObject());
 }
 
@@ -273,27 +273,28 @@ void BuildGameOver(HudFit& fit, GameOverDlg& d, SceneObject* p) {
   d.lblRank->color = kGold;
 
   // The coins: picked up in the match on the left, the balance and its video on the right.
-  constexpr Vec2 coinBox{340, 64};
-  UiImage* eaten = ui::Panel(p, "Eaten", kRowBg, kCentre, {-180, 30}, coinBox);
-  fit.Add(eaten->rectTransform(), {kCentre, {-180, 30}, coinBox}, {kCentre, {0, 150}, {536, 80}});
-  Text* picked = ui::Label(eaten->gameObject(), "Caption", "", 22, {0, 0.5f}, {16, 0}, {180, 40},
+  constexpr Vec2 eatenBox{300, 64}, balanceBox{460, 64};
+  UiImage* eaten = ui::Panel(p, "Eaten", kRowBg, kCentre, {-240, 30}, eatenBox);
+  fit.Add(eaten->rectTransform(), {kCentre, {-240, 30}, eatenBox}, {kCentre, {0, 150}, {536, 80}});
+  Text* picked = ui::Label(eaten->gameObject(), "Caption", "", 22, {0, 0.5f}, {16, 0}, {150, 40},
                            TextAnchor::MiddleLeft, {0, 0.5f});
   picked->SetTermKey("WordPickedUp");
   picked->color = kCaption;
-  Text* delta = CoinAmount(eaten->gameObject(), "lblDelta", {196, 0}, 90);
+  Text* delta = CoinAmount(eaten->gameObject(), "lblDelta", {176, 0}, 70);
   d.lblDelta.Reset(delta);
-  UiImage* balance = ui::Panel(p, "Balance", kRowBg, kCentre, {180, 30}, coinBox);
-  fit.Add(balance->rectTransform(), {kCentre, {180, 30}, coinBox}, {kCentre, {0, 50}, {536, 104}});
-  d.lblCoin.Reset(CoinAmount(balance->gameObject(), "lblBalance", {16, 0}, 170));
-  UiImage* addFace = ui::Panel(balance->gameObject(), "BtnAdd", kButton, {1, 0.5f}, {-8, 0}, {92, 52},
+  UiImage* balance = ui::Panel(p, "Balance", kRowBg, kCentre, {160, 30}, balanceBox);
+  fit.Add(balance->rectTransform(), {kCentre, {160, 30}, balanceBox}, {kCentre, {0, 50}, {536, 104}});
+  d.lblCoin.Reset(CoinAmount(balance->gameObject(), "lblBalance", {16, 0}, 230));
+  UiImage* addFace = ui::Panel(balance->gameObject(), "BtnAdd", kButton, {1, 0.5f}, {-8, 0}, {136, 52},
                                Color::White(), {1, 0.5f});
   addFace->raycastTarget = true;
-  fit.Add(addFace->rectTransform(), {{1, 0.5f}, {-8, 0}, {92, 52}, {1, 0.5f}},
-          {{1, 0.5f}, {-2, 0}, {130, kTall}, {1, 0.5f}});
+  fit.Add(addFace->rectTransform(), {{1, 0.5f}, {-8, 0}, {136, 52}, {1, 0.5f}},
+          {{1, 0.5f}, {-2, 0}, {180, kTall}, {1, 0.5f}});
   auto* add = addFace->gameObject()->AddComponent<engine::Button>();
   add->AddListener([&d] { d.OnBtnAdd(); });
-  Text* plus = ui::Label(addFace->gameObject(), "Label", "+", 34, {0, 0.5f}, {8, 2}, {30, 44},
-                         TextAnchor::MiddleCenter, {0, 0.5f});
+  // What the extra video gives, beside its sign.
+  Text* plus = ui::Label(addFace->gameObject(), "Label", "+" + std::to_string(GameOverDlg::kAddCoins), 30,
+                         {0, 0.5f}, {12, 2}, {76, 44}, TextAnchor::MiddleCenter, {0, 0.5f});
   plus->bold = true;
   UiImage* addIcon = ui::Image(addFace->gameObject(), "Icon", homeArt::IconName("Video"), {1, 0.5f}, {-8, 0},
                                {40, 40}, Color::White(), {1, 0.5f});
@@ -388,7 +389,7 @@ void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
   layer = ui::Stretch(gameObject(), "DlgMgr")->gameObject();
   HudFit* f = &fit;
 
-  res.layRevive = Layout<GameReviveDlg>(fit, "Revive", "TitleRevive", {680, 400}, {kPanelWidth, 560},
+  res.layRevive = Layout<GameReviveDlg>(fit, "Revive", "TitleRevive", {760, 400}, {kPanelWidth, 680},
                                         [f](GameReviveDlg& d, SceneObject* p) { BuildRevive(*f, d, p); });
 
   res.layGameOver = Layout<GameOverDlg>(fit, "GameOver", "TitleGameOver", {800, 560}, {kPanelWidth, 1100},
@@ -408,8 +409,12 @@ void MatchDialogs::Build(HudFit& fit, ResSnake& res) {
 
   res.layVictory = Layout<VictoryDlg>(fit, "Victory", "TitleVictory", {kPanelWidth, 120}, {kPanelWidth, 120},
                                       [](VictoryDlg&, SceneObject* p) {
+                                        // A gold word between two crowns, all on one line.
+                                        Text* title = p->Find("Title")->GetComponent<Text>();
+                                        title->color = kGold;
+                                        title->fontSize = 46;
                                         for (float side : {-1.f, 1.f})
-                                          ui::Image(p, "Crown", kTipTop, kCentre, {side * 236, 4}, {76, 76});
+                                          ui::Image(p, "Crown", kTipTop, kCentre, {side * 236, 12}, {76, 76});
                                       });
 
   res.layLvlUp = Layout<LevelUpDlg>(fit, "LevelUp", "TitleLevelUp", {560, 520}, {560, 540},

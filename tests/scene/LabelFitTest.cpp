@@ -286,9 +286,12 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       misfits += Misfits(g.app, at + ", exit dialog");
       ASSERT_TRUE(g.app.Tap("BtnStay"));
       g.app.StepSeconds(kDialogSettled);
+      // Enough coins for the coin revive's button to show.
+      StorageSnake::AddCoin(2'000'000'000 - StorageSnake::GetCoin());
       game.character->BeDefeated();
       g.app.StepSeconds(1.25 + kDialogSettled);
       EXPECT_TRUE(g.app.Find("Revive")->activeInHierarchy()) << at;
+      EXPECT_TRUE(g.app.Find("BtnReviveCoin")->activeInHierarchy()) << at;
       g.app.StepSeconds(GameReviveDlg::kSkipDelay);  // the skip button too
       misfits += Misfits(g.app, at + ", revive dialog");
       // The widest figures a game over shows.
@@ -298,7 +301,6 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       record.kills = 9'999;
       record.eatCoin = 99'999;
       record.rank = 88;
-      StorageSnake::AddCoin(2'000'000'000 - StorageSnake::GetCoin());
       ASSERT_TRUE(g.app.Tap("BtnSkip"));
       g.app.StepSeconds(1.5);
       EXPECT_TRUE(g.app.Find("GameOver")->activeInHierarchy()) << at;
@@ -513,6 +515,7 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
     Measure(g.app, s);
     ASSERT_TRUE(g.app.Tap("BtnStay"));
     g.app.StepSeconds(kDialogSettled);
+    StorageSnake::AddCoin(GameReviveDlg::kCoinCost);  // the coin revive's button shows too
     game.character->BeDefeated();
     g.app.StepSeconds(1.25 + kDialogSettled);
     g.app.StepSeconds(GameReviveDlg::kSkipDelay);
