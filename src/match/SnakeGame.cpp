@@ -187,6 +187,7 @@ void SnakeGame::BuildCharacter(bool isRevive) {
     trial->eye = onTrial->eye;
     trial->mouth = onTrial->mouth;
     trial->colors = onTrial->colors;
+    trial->pattern = onTrial->pattern;
     trial->nodes = SnakeConfig::node1;
     mySkin = trial;
   } else {

@@ -48,6 +48,7 @@
 #include "scene/MatchDialogs.h"
 #include "scene/ProfileLayout.h"
 #include "scene/ReadyLayout.h"
+#include "scene/SkinTryLayout.h"
 #include "scene/ReadyStage.h"
 #include "scene/SceneHud.h"
 #include "scene/SettingsLayout.h"
@@ -113,6 +114,7 @@ void FillResources(ResSnake& res) {
   res.colors = SnakePalette::Colors();
   res.layReady = ReadyLayout::Template();
   ProfileLayout::Fill(res);
+  res.laySkinTry = SkinTryLayout::Template();
   res.laySignIn = DailyLayout::SignIn();
   res.layTask = DailyLayout::Task();
   res.layWheel = DailyLayout::Wheel();

@@ -20,9 +20,9 @@
 #include "meta/GiftConfig.h"
 #include "meta/GiftPkgLogic.h"
 #include "meta/UIHome.h"
-#include "meta/UITheme.h"
 #include "player/Preference.h"
 #include "scene/HudLayout.h"
+#include "scene/ThemeLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
 #include "scene/art/HomeArt.h"
@@ -250,22 +250,6 @@ void BuildSparks(SceneObject* layer) {
   }
 }
 
-void BuildTheme(SceneObject* root, UITheme*& out) {
-  RectTransform* panel = ui::Stretch(root, "UITheme");
-  SceneObject* p = panel->gameObject();
-  Text* title = ui::Label(p, "Title", "", 48, kTop, {0, -60}, {700, 70}, TextAnchor::MiddleCenter);
-  title->SetTermKey("TitleThemes");
-  title->bold = true;
-  title->outline = true;
-  out = p->AddComponent<UITheme>();
-  UITheme* theme = out;
-  Button* back = ui::Button(p, "BtnBack", kButtonBlue, "", kTopLeft, {24, -24}, {100, 100},
-                            [theme] { theme->OnBtnBack(); });
-  RT(back)->pivot = {0, 1};
-  back->gameObject()->Find("Label")->GetComponent<Text>()->SetText("\xE2\x97\x80");
-  p->SetActive(false);
-}
-
 }  // namespace
 
 HomeRefs BuildHome(Scene& scene, int order) {
@@ -347,7 +331,7 @@ HomeRefs BuildHome(Scene& scene, int order) {
   home.btnWheel = leftMade[2]->gameObject();
   BuildModes(root, home, *fit);
 
-  BuildTheme(canvas, out.theme);
+  out.theme = ThemeLayout::Build(canvas, *fit);
   root->SetActive(true);
   fit->Fit(Screen::size(), Preference::UiScale());
   return out;
