@@ -39,6 +39,7 @@ int ReadPattern(const engine::CsvField& f, std::string_view text) {
 bool SkinTryDlg::ReadConfig(std::string_view asset, std::string_view text) {
   list.clear();
   LoopMax = 0;
+  loaded = true;
   bool ok = true;
   try {
     const engine::Csv::Rows rows = engine::Csv::Split(asset, text, kMaxLines);
@@ -67,7 +68,7 @@ bool SkinTryDlg::ReadConfig(std::string_view asset, std::string_view text) {
 }
 
 void SkinTryDlg::EnsureRead() {
-  if (!list.empty()) return;
+  if (loaded) return;
   if (auto text = engine::Assets::LoadText(kAsset)) ReadConfig(kAsset, *text);
 }
 

@@ -40,6 +40,8 @@ class SkinTryDlg : public CachedDialog<SkinTryDlg> {
   /// The trial looks, in file order, and the length of the offer cycle in matches.
   static inline std::vector<TrySkinItem> list;
   static inline int LoopMax = 0;
+  /// The table has been read (an empty one too).
+  static inline bool loaded = false;
   /// The look on trial for this match, or null.
   static inline std::shared_ptr<SnakeSkin> skin;
 
@@ -54,7 +56,7 @@ class SkinTryDlg : public CachedDialog<SkinTryDlg> {
   /// coming match is due for one; true when the dialog opened, which then starts the match
   /// itself. False (and no look on trial) otherwise, or when anything fails on the way.
   static bool ShowDlg(PlayMold mold, bool isReplay);
-  /// Reads the table from `text` into `list` and `LoopMax` (emptied first): the header is
+  /// Reads the table from `text` into `list` and `LoopMax` (emptied first; `loaded` set): the header is
   /// skipped; columns id, interval, colours as 1-based numbers joined by "*", eye and mouth
   /// as 1-based numbers, and an optional marking ("plain", "stripes", "dots", "scales").
   /// A bad row stops the reading with an error naming the asset, line and field; the rows

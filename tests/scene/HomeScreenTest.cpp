@@ -25,6 +25,7 @@
 #include "meta/LevelUpDlg.h"
 #include "meta/OwnInfoDlg.h"
 #include "meta/ReadyDlg.h"
+#include "meta/SkinTryDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/TaskDlg.h"
 #include "meta/UITheme.h"
@@ -201,8 +202,7 @@ TEST(HomeScreen, AModeButtonStartsItsMatchThroughThePropsDialogBehindTheFade) {
     EXPECT_EQ(rig.act->game->status, GameStatus::Waiting)
         << "the match starts while the fade covers the screen";
     rig.app.StepSeconds(0.3);
-    EXPECT_EQ(Count(log, "SkinTryDlg.ShowDlg(" + std::to_string(int(mold)) + ")"), 1)
-        << "the trial is offered";
+    EXPECT_EQ(SkinTryDlg::skin, nullptr) << "the first match is not due for a trial look";
     EXPECT_EQ(rig.act->game->status, GameStatus::Playing);
     EXPECT_EQ(SnakeData::Ins().mold, mold);
     EXPECT_FALSE(rig.home->gameObject()->activeSelf());
