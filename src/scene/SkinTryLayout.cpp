@@ -65,11 +65,11 @@ SceneObject* Build(SceneObject* parent) {
   tip->color = Color::Hex(0xBFE6FF);
 
   engine::Button* tryIt =
-      ui::Button(content, "BtnTry", kButton, "", {0.5f, 0}, {0, 70}, {320, 100}, [dlg] { dlg->OnBtnTry(); });
+      ui::Button(content, "BtnTry", kButton, "", {0.5f, 0}, {0, 70}, {380, 100}, [dlg] { dlg->OnBtnTry(); });
   Text* label = tryIt->gameObject()->Find("Label")->GetComponent<Text>();
   label->SetTermKey("WordTry");
-  label->rectTransform()->SetAnchoredPosition({30, 0});
-  label->rectTransform()->sizeDelta = {-140, -20};
+  label->rectTransform()->SetAnchoredPosition({36, 0});
+  label->rectTransform()->sizeDelta = {-124, -20};
   ui::Image(tryIt->gameObject(), "Video", homeArt::IconName("Video"), {0, 0.5f}, {26, 2}, {64, 64},
             Color::White(), {0, 0.5f});
   return r.root;

@@ -152,19 +152,22 @@ void BuildPreview(SceneObject* p, UITheme& theme, HudFit& fit) {
   theme.character = ch;
 
   UITheme* t = &theme;
+  // The word on top, the coin and the charge under it: the word gets the button's width.
   engine::Button* buy =
-      ui::Button(a, "BtnBuy", kButton, "", kCentre, {50, -225}, {250, 96}, [t] { t->OnBtnBuy(); });
-  Fit(fit, RT(buy), {kCentre, {50, -225}, {250, 96}}, {kCentre, {160, -70}, {250, kTall}});
+      ui::Button(a, "BtnBuy", kButton, "", kCentre, {85, -225}, {220, 100}, [t] { t->OnBtnBuy(); });
+  Fit(fit, RT(buy), {kCentre, {85, -225}, {220, 100}}, {kCentre, {160, -70}, {250, kTall}});
   Text* word = buy->gameObject()->Find("Label")->GetComponent<Text>();
   word->SetTermKey("WordBuy");
+  word->fontSize = 28;
+  word->minFontSize = ui::MinFontSize(28);
   RectTransform* wrt = word->rectTransform();
-  wrt->anchorMin = {0, 0};
-  wrt->anchorMax = {0.5f, 1};
-  wrt->sizeDelta = {-16, -24};
-  wrt->SetAnchoredPosition({8, 0});
-  ui::Image(buy->gameObject(), "Coin", kHudCoin, kCentre, {16, 0}, {40, 40});
+  wrt->anchorMin = {0, 0.5f};
+  wrt->anchorMax = {1, 1};
+  wrt->sizeDelta = {-24, -8};
+  wrt->SetAnchoredPosition({0, -2});
+  ui::Image(buy->gameObject(), "Coin", kHudCoin, kCentre, {-34, -20}, {34, 34});
   Text* price =
-      ui::Label(buy->gameObject(), "lblBuy", "0", 32, kCentre, {76, 0}, {84, 48}, TextAnchor::MiddleLeft);
+      ui::Label(buy->gameObject(), "lblBuy", "0", 28, kCentre, {24, -20}, {80, 38}, TextAnchor::MiddleLeft);
   price->bold = true;
   price->color = kGold;
   price->outline = true;
@@ -172,10 +175,14 @@ void BuildPreview(SceneObject* p, UITheme& theme, HudFit& fit) {
   ch->btnBuy = buy->gameObject();
   ch->lblBuy = price;
 
-  engine::Button* revoke = ui::Button(a, "BtnRevoke", kButtonOrange, "", kCentre, {-130, -225}, {110, 96},
+  engine::Button* revoke = ui::Button(a, "BtnRevoke", kButtonOrange, "", kCentre, {-110, -225}, {150, 100},
                                       [t] { t->OnBtnRevoke(); });
-  Fit(fit, RT(revoke), {kCentre, {-125, -225}, {120, 96}}, {kCentre, {160, 70}, {250, kTall}});
-  revoke->gameObject()->Find("Label")->GetComponent<Text>()->SetTermKey("WordUndo");
+  Fit(fit, RT(revoke), {kCentre, {-110, -225}, {150, 100}}, {kCentre, {160, 70}, {250, kTall}});
+  Text* undo = revoke->gameObject()->Find("Label")->GetComponent<Text>();
+  undo->SetTermKey("WordUndo");
+  undo->fontSize = 28;
+  undo->minFontSize = ui::MinFontSize(28);
+  undo->rectTransform()->sizeDelta = {-20, -24};
 }
 
 // ---- the book: tabs and pages ----------------------------------------------------------

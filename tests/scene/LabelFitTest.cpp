@@ -36,6 +36,7 @@
 #include "match/SnakeData.h"
 #include "match/SnakeGame.h"
 #include "match/TipToast.h"
+#include "meta/CharacterTheme.h"
 #include "meta/GameReviveDlg.h"
 #include "meta/LangSelectDlg.h"
 #include "meta/LevelUpDlg.h"
@@ -44,9 +45,11 @@
 #include "meta/ReadyDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/SignInDlg.h"
+#include "meta/SkinTryDlg.h"
 #include "meta/SnakeAct.h"
 #include "meta/TaskDlg.h"
 #include "meta/UIHome.h"
+#include "meta/UITheme.h"
 #include "meta/WheelDlg.h"
 #include "player/OwnInfo.h"
 #include "player/Preference.h"
@@ -313,6 +316,12 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       misfits += Misfits(g.app, at + ", props dialog");
       ReadyDlg::Current()->OnItemNum(1);
       ASSERT_TRUE(g.app.Tap("BtnStart"));
+      g.app.StepSeconds(kDialogSettled);
+      // The replay that is due for a trial look offers it first.
+      if (SkinTryDlg::Showing()) {
+        misfits += Misfits(g.app, at + ", trial look dialog");
+        SkinTryDlg::Current()->OnBtnClose();
+      }
       g.app.StepSeconds(0.6);  // the replay's fade
       ASSERT_NE(game.character, nullptr) << at;
       LevelUpDlg::ShowDlg(10);
@@ -321,6 +330,41 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       ASSERT_TRUE(g.app.Tap("BtnSure"));
       g.app.StepSeconds(kDialogSettled);
     }
+    EXPECT_EQ(misfits, "");
+  }
+  Localization::Reset();
+}
+
+TEST(LabelFit, TheThemeScreenAndTheTrialOfferFitTheirTextsInEveryLanguage) {
+  for (const Window& w : kWindows) {
+    Game g(w.size, true, w.uiScale);
+    // The widest figures the screen shows: the balance, a full pattern's charge, and a
+    // bottle's dearest level.
+    StorageSnake::AddCoin(2'000'000'000);
+    for (int i = 0; i < 9; ++i) StorageSnake::AddBotLvl(FoodId::BotAccelerate);
+    UITheme* theme = g.gs->act->theme;
+    g.gs->act->home->gameObject()->SetActive(false);
+    theme->Show();
+    for (int i = 0; i < 20; ++i) theme->character->AddColor(i % 12);
+    theme->character->AddEyeMouth(5);
+    std::string misfits;
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      for (const auto* tab : {&theme->tg1, &theme->tg2, &theme->tg3}) {
+        (*tab)->SetIsOn(true);
+        g.app.Step(1);
+        misfits += Misfits(g.app, std::string(w.name) + ", " + lang + ", theme screen");
+      }
+    }
+    theme->Hide();
+    OwnInfo::Ins().playNum = 2;  // the third match is due for the first trial look
+    ASSERT_TRUE(SkinTryDlg::ShowDlg(PlayMold::Endless, false));
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, std::string(w.name) + ", " + lang + ", trial look dialog");
+    }
+    SkinTryDlg::skin.reset();
     EXPECT_EQ(misfits, "");
   }
   Localization::Reset();
