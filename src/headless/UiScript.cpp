@@ -89,6 +89,8 @@ const Syntax kSyntax[] = {
     {"expect-hidden", UiCommand::Kind::ExpectHidden, "expect-hidden NAME"},
     {"expect-text", UiCommand::Kind::ExpectText, "expect-text NAME TEXT"},
     {"expect-store", UiCommand::Kind::ExpectStore, "expect-store KEY VALUE"},
+    {"expect-tint", UiCommand::Kind::ExpectTint, "expect-tint NAME RRGGBB"},
+    {"expect-snake", UiCommand::Kind::ExpectSnake, "expect-snake SEGMENT RRGGBB"},
     {"clock", UiCommand::Kind::Clock, "clock +HOURS"},
     {"shot", UiCommand::Kind::Shot, "shot FILE"},
     {"list", UiCommand::Kind::List, "list"},
@@ -127,7 +129,29 @@ bool ParseArguments(const Syntax& syntax, std::string_view rest, UiCommand* c, s
     }
     return true;
   };
+  auto colour = [&] {
+    const std::string_view w = TakeWord(rest);
+    if (w.size() != 6 || !rest.empty()) return false;
+    uint32_t v = 0;
+    for (char ch : w) {
+      const int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                             : -1;
+      if (d < 0) return false;
+      v = v * 16 + uint32_t(d);
+    }
+    c->rgb = v;
+    return true;
+  };
   switch (c->kind) {
+    case K::ExpectTint:
+      return (name() && colour()) || usage();
+    case K::ExpectSnake:
+      if (!ParseNumber(TakeWord(rest), &c->number) || c->number < 0 || c->number > 10000 ||
+          c->number != double(int(c->number)))
+        return usage();
+      return colour() || usage();
     case K::Tap:
     case K::TapIfVisible:
     case K::ExpectVisible:

@@ -62,6 +62,8 @@ struct UiCommand {
     ExpectHidden,
     ExpectText,
     ExpectStore,
+    ExpectTint,
+    ExpectSnake,
     Clock,
     Shot,
     List
@@ -75,6 +77,8 @@ struct UiCommand {
   std::string text;
   /// Seconds (wait, wait-for), degrees (steer) or hours (clock).
   double number = 0;
+  /// expect-tint and expect-snake: the colour as 0xRRGGBB.
+  uint32_t rgb = 0;
   /// sprint and autopilot: on.
   bool on = false;
   StoreExpectation store;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "arena/SnakeObj.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -12,14 +14,17 @@
 #include "engine/device/MainLoop.h"
 #include "engine/device/Screen.h"
 #include "engine/device/StopSignal.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "headless/UiLookup.h"
 #include "match/DesktopSteer.h"
 #include "match/JoystickPilot.h"
+#include "match/RenderBody.h"
 #include "match/SnakeGame.h"
 #include "match/UIJoystick.h"
 
@@ -62,6 +67,8 @@ bool NeedsFrames(UiCommand::Kind k) {
     case K::ExpectHidden:
     case K::ExpectText:
     case K::ExpectStore:
+    case K::ExpectTint:
+    case K::ExpectSnake:
     case K::Clock:
     case K::List:
       return false;
@@ -177,6 +184,9 @@ bool UiScriptRunner::Execute(const UiCommand& c, std::string* why) {
       *why = "the store holds " + found;
       return false;
     }
+    case K::ExpectTint:
+    case K::ExpectSnake:
+      return ExpectTint(c, why);
     case K::Clock:
       engine::WallClock::Advance(std::llround(c.number * 3600 * 1000));
       return true;
@@ -297,6 +307,42 @@ bool UiScriptRunner::ExpectText(const UiCommand& c, std::string* why) {
   }
   if (label->text() == c.text) return true;
   *why = "found " + Quoted(label->text());
+  return false;
+}
+
+bool UiScriptRunner::ExpectTint(const UiCommand& c, std::string* why) {
+  engine::Color found;
+  if (c.kind == UiCommand::Kind::ExpectSnake) {
+    // The player's segment as the arena draws it (0 is the head).
+    SnakeGame* game = SnakeGame::Ins();
+    SnakeObj* self = game ? game->character : nullptr;
+    const size_t i = size_t(c.number);
+    auto* view =
+        self && i < self->bodies.size() ? dynamic_cast<RenderBody*>(self->bodies[i].render) : nullptr;
+    if (!view || !view->render) {
+      *why = "the player's snake has no segment " + std::to_string(i) + " in view";
+      return false;
+    }
+    found = view->render->color;
+  } else {
+    SceneObject* o = OneVisible(c.name, why);
+    if (!o) return false;
+    if (auto* img = o->GetComponent<engine::UiImage>())
+      found = img->color;
+    else if (auto* sprite = o->GetComponent<engine::SpriteRenderer>())
+      found = sprite->color;
+    else {
+      *why = c.name + " shows no picture";
+      return false;
+    }
+  }
+  const engine::Color want = engine::Color::Hex(c.rgb);
+  auto near = [](float a, float b) { return std::fabs(a - b) < 1.5f / 255; };
+  if (near(found.r, want.r) && near(found.g, want.g) && near(found.b, want.b)) return true;
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "%02X%02X%02X", int(std::lround(found.r * 255)),
+                int(std::lround(found.g * 255)), int(std::lround(found.b * 255)));
+  *why = std::string("found ") + hex;
   return false;
 }
 

@@ -55,6 +55,8 @@ class UiScriptRunner {
   bool Type(const UiCommand& c, std::string* why);
   bool WaitFor(const UiCommand& c, std::string* why);
   bool ExpectText(const UiCommand& c, std::string* why);
+  /// expect-tint (a visible picture's colour) and expect-snake (the player's segment's).
+  bool ExpectTint(const UiCommand& c, std::string* why);
   bool Steer(const UiCommand& c, std::string* why);
   bool Shot(const UiCommand& c, std::string* why);
   void List();

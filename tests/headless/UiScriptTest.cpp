@@ -86,7 +86,7 @@ TEST(UiScriptParse, BadLinesNameTheFileTheLineAndWhatIsWrong) {
       {"wait 1\ntapp BtnBack",
        "f.gcs:2: unknown command \"tapp\" (the commands: tap, tap?, type, key, wait, wait-for, "
        "steer, sprint, autopilot, expect-visible, expect-hidden, expect-text, "
-       "expect-store, clock, shot, list): tapp BtnBack"},
+       "expect-store, expect-tint, expect-snake, clock, shot, list): tapp BtnBack"},
       {"tap", "f.gcs:1: expected tap NAME: tap"},
       {"tap A B", "f.gcs:1: expected tap NAME: tap A B"},
       {"tap A//B", "f.gcs:1: expected tap NAME: tap A//B"},
@@ -108,6 +108,12 @@ TEST(UiScriptParse, BadLinesNameTheFileTheLineAndWhatIsWrong) {
       {"expect-store Coin >= many",
        "f.gcs:1: a comparison with >, >=, < or <= needs a number, not \"many\": expect-store Coin >= many"},
       {"expect-store Coin !=", "f.gcs:1: expected a value after the operator: expect-store Coin !="},
+      {"expect-tint Head", "f.gcs:1: expected expect-tint NAME RRGGBB: expect-tint Head"},
+      {"expect-tint Head #FF0000", "f.gcs:1: expected expect-tint NAME RRGGBB: expect-tint Head #FF0000"},
+      {"expect-tint Head FF00G0", "f.gcs:1: expected expect-tint NAME RRGGBB: expect-tint Head FF00G0"},
+      {"expect-snake head FF0000", "f.gcs:1: expected expect-snake SEGMENT RRGGBB: expect-snake head FF0000"},
+      {"expect-snake 1.5 FF0000", "f.gcs:1: expected expect-snake SEGMENT RRGGBB: expect-snake 1.5 FF0000"},
+      {"expect-snake 2 FF0000 x", "f.gcs:1: expected expect-snake SEGMENT RRGGBB: expect-snake 2 FF0000 x"},
       {"clock 24", "f.gcs:1: expected clock +HOURS or clock -HOURS: clock 24"},
       {"clock +-3", "f.gcs:1: hours up to 87840: clock +-3"},
       {"clock +1d", "f.gcs:1: expected clock +HOURS or clock -HOURS: clock +1d"},
