@@ -52,7 +52,7 @@ void RenderBody::SetGlow(bool on) {
   glowOn_ = on;
   if (!glow) return;
   // Every other segment is enough: neighbours overlap by far more than half their size.
-  glow->gameObject()->SetActive((on || isSelf_) && (index_ % 2) == 0);
+  glow->gameObject()->SetActive(glowEffects && (on || isSelf_) && (index_ % 2) == 0);
   if (on) {
     glow->color = originC.WithAlpha(kGlowAlpha);
     glow->transform().localScale = {kGlowScale, kGlowScale, 1};

@@ -23,6 +23,8 @@ class RenderBody : public engine::Component, public ISegmentView {
  public:
   /// The segment sprite (a child of the view; the scene's template assigns it).
   engine::SpriteRenderer* render = nullptr;
+  /// Whether segments glow at all (the settings' glow effects; on by default).
+  static inline bool glowEffects = true;
   /// The glow under the segment (a child of `render`; the template assigns it).
   engine::SpriteRenderer* glow = nullptr;
   /// The colour-safe rim (on the view; the template assigns it).

@@ -25,13 +25,19 @@ void UIJoystick::PlaceKnob(Vec2 dir) {
   if (leader) leader->transform().localRotation = Vector2Dir(at);
 }
 
+engine::Vec2 UIJoystick::FixedSpot() const {
+  const engine::RectTransform* area = Area();
+  const engine::Rect r = area ? area->rect() : engine::Rect{};
+  return {r.x + kFixedInset.x, r.y + kFixedInset.y};
+}
+
 void UIJoystick::OnTouchDown(const engine::PointerEventData* e) {
   if (!pilot || !pilot->HasCharacter() || !e) return;
   engine::RectTransform* area = Area();
   Vec2 local;
   if (!area || !area->ScreenPointToLocal(e->position, &local)) return;
   if (e->pointerId == PointIdJoystick) {
-    if (circle) circle->SetAnchoredPosition(local);
+    if (circle) circle->SetAnchoredPosition(floating ? local : FixedSpot());
     // The knob shows where the snake already heads; touching does not turn it.
     PlaceKnob(pilot->CharacterHeading().Normalized());
     if (circle) circle->gameObject()->SetActive(true);

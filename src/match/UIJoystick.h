@@ -19,11 +19,17 @@ class UIJoystick : public engine::Component {
  public:
   /// Distance of the knob from the base's centre (UI units).
   static constexpr float kKnobRadius = 85;
+  /// Where the base sits when it does not float: this far in from the touch area's lower
+  /// left corner (UI units).
+  static constexpr engine::Vec2 kFixedInset{200, 200};
+  /// The base floats to where the steering finger lands (the settings' floating joystick;
+  /// on by default); otherwise it always sits at the lower left.
+  static inline bool floating = true;
 
   /// Steering callback, given a unit direction (UI axes, y up); the match driver's.
   std::function<void(engine::Vec2)> JoystickExecuted;
-  int PointIdJoystick = 0;  ///< pointer that steers: the first finger
-  int PointIdSpeed = 1;     ///< pointer that sprints: the second finger
+  int PointIdJoystick = 0;                   ///< pointer that steers: the first finger
+  int PointIdSpeed = 1;                      ///< pointer that sprints: the second finger
   engine::RectTransform* circle = nullptr;   ///< the base, placed where the steering finger lands
   engine::RectTransform* knob = nullptr;     ///< the thumb, child of the base
   engine::RectTransform* speeder = nullptr;  ///< the sprint marker
@@ -38,6 +44,8 @@ class UIJoystick : public engine::Component {
   /// Hides the base and the sprint marker.
   void Awake() override;
 
+  /// Where the base sits when it does not float, in the touch area's local units.
+  engine::Vec2 FixedSpot() const;
   /// Pointer down on the touch area; `e` null when the event carries no pointer data.
   void OnTouchDown(const engine::PointerEventData* e);
   /// Drag over the touch area.

@@ -9,9 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "match/RenderBody.h"
 #include "match/RenderMap.h"
 #include "match/ResSnake.h"
 #include "match/SnakeViews.h"
+#include "match/UIJoystick.h"
 #include "meta/LangSelectDlg.h"
 #include "meta/SnakeAct.h"
 #include "player/SoundMgr.h"
@@ -24,6 +26,11 @@ void SettingDlg::FirstOpenCheck() {
   if (SoundMgr::MusicVol() <= 0.6f) return;
   StorageSnake::SetMusicVol(kMusicOnVol);
   SoundMgr::SetMusicVol(StorageSnake::GetMusicVol(1));
+}
+
+void SettingDlg::ApplyOptions() {
+  RenderBody::glowEffects = StorageSnake::GetOptOverlay(true);
+  UIJoystick::floating = StorageSnake::GetOptJoystick(true);
 }
 
 void SettingDlg::ShowDlg() {
@@ -109,6 +116,7 @@ void SettingDlg::OnToggleSet(bool) {
   SetColors();
   SoundMgr::SetSoundVol(StorageSnake::GetSoundVol(1));
   SoundMgr::SetMusicVol(StorageSnake::GetMusicVol(1));
+  ApplyOptions();
 }
 
 int SettingDlg::FirstOn(const std::vector<Handle<Toggle>>& toggles) {

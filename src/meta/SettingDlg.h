@@ -55,6 +55,9 @@ class SettingDlg : public CachedDialog<SettingDlg> {
   /// a first start) is lowered to 0.2, stored and applied; a player's own choice (0.2 or 0)
   /// stays.
   static void FirstOpenCheck();
+  /// Hands the stored glow and joystick options to the match's views (once at start and
+  /// after every change); the tips option is read where tips are shown.
+  static void ApplyOptions();
   /// Opens the dialog (made on first use) over the game activity.
   static void ShowDlg();
 
@@ -67,7 +70,7 @@ class SettingDlg : public CachedDialog<SettingDlg> {
   /// A tab changed: each page shows exactly while its tab is on.
   void OnToggleChange(bool on);
   /// One of the five switches changed (while showing): the volumes and the three options
-  /// stored, the labels recoloured, the volumes applied.
+  /// stored, the labels recoloured, the volumes and options applied.
   void OnToggleSet(bool on);
   /// A background toggle changed (while showing): the chosen one stored and laid on the
   /// arena floor; the check marks follow.

@@ -53,6 +53,7 @@ void SnakeAct::OnDestroy() {
 void SnakeAct::OnCreate() {
   Activity::OnCreate();
   SettingDlg::FirstOpenCheck();
+  SettingDlg::ApplyOptions();
   KestrelBridge::InitAdvertCB();
   if (DlgMgr) DlgMgr->SetActive(true);
   SnakeMap::Ins().Init(map);

@@ -28,6 +28,7 @@
 #include "match/SnakeTopPlayers.h"
 #include "match/TipToast.h"
 #include "player/SoundMgr.h"
+#include "player/StorageSnake.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -249,7 +250,8 @@ void SceneHud::ShowDieFlyScore(int s, Vec3 at) {
 }
 
 void SceneHud::TipToast(const engine::Sprite* icon, const std::string& text) {
-  if (tipToast) tipToast->Show(icon, text);
+  // The settings' "show tips".
+  if (tipToast && StorageSnake::GetOptInterface(true)) tipToast->Show(icon, text);
 }
 
 void SceneHud::TipKill() {

@@ -20,13 +20,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "match/RenderBody.h"
 #include "match/RenderMap.h"
 #include "match/ResSnake.h"
 #include "match/SnakeViews.h"
+#include "match/TipToast.h"
+#include "match/UIJoystick.h"
 #include "meta/LangSelectDlg.h"
 #include "meta/SettingDlg.h"
 #include "player/SoundMgr.h"
 #include "player/StorageSnake.h"
+#include "scene/SceneHud.h"
 #include "scene/art/GameArt.h"
 
 using engine::Localization;
@@ -73,10 +77,20 @@ struct SwitchCase {
   engine::Handle<Toggle> SettingDlg::*toggle;
   std::function<std::string()> stored;
   std::string onValue, offValue;
-  std::function<std::string()> applied;  ///< null: nothing outside the store to check
+  std::function<std::string(HomeRig&)> applied;  ///< what the game does with it now
 };
 
 std::string Num(float v) { return std::to_string(int(std::lround(v * 100))); }
+
+/// "1" when a tip asked of the HUD shows, else "0".
+std::string TipShows(HomeRig& rig) {
+  SceneHud& hud = *rig.scene->hud;
+  hud.tipToast->gameObject()->SetActive(false);
+  hud.TipKill();
+  const bool shown = hud.tipToast->gameObject()->activeSelf();
+  hud.tipToast->gameObject()->SetActive(false);
+  return shown ? "1" : "0";
+}
 
 }  // namespace
 
@@ -92,15 +106,16 @@ TEST(SettingDlg, AFirstStartStoresTheQuietMusicVolumeAndShowsMusicOn) {
 TEST(SettingDlg, EverySwitchIsStoredAndAppliedAtOnceAndShownAgainFromTheStore) {
   const SwitchCase cases[] = {
       {"music", &SettingDlg::setMusic, [] { return Num(StorageSnake::GetMusicVol(1)); }, "20", "0",
-       [] { return Num(SoundMgr::MusicVol()); }},
+       [](HomeRig&) { return Num(SoundMgr::MusicVol()); }},
       {"sound", &SettingDlg::setSound, [] { return Num(StorageSnake::GetSoundVol(1)); }, "100", "0",
-       [] { return Num(SoundMgr::SoundVol()); }},
+       [](HomeRig&) { return Num(SoundMgr::SoundVol()); }},
       {"tips", &SettingDlg::setInterface, [] { return std::to_string(StorageSnake::GetOptInterface(true)); },
-       "1", "0", nullptr},
+       "1", "0", TipShows},
       {"glow", &SettingDlg::setOverlay, [] { return std::to_string(StorageSnake::GetOptOverlay(true)); }, "1",
-       "0", nullptr},
+       "0", [](HomeRig&) { return std::to_string(RenderBody::glowEffects); }},
       {"joystick", &SettingDlg::setJoystick,
-       [] { return std::to_string(StorageSnake::GetOptJoystick(true)); }, "1", "0", nullptr},
+       [] { return std::to_string(StorageSnake::GetOptJoystick(true)); }, "1", "0",
+       [](HomeRig&) { return std::to_string(UIJoystick::floating); }},
   };
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,9 +126,7 @@ TEST(SettingDlg, EverySwitchIsStoredAndAppliedAtOnceAndShownAgainFromTheStore) {
     TapOn(rig, t.gameObject());
     EXPECT_FALSE(t.isOn());
     EXPECT_EQ(c.stored(), c.offValue);
-    if (c.applied) {
-      EXPECT_EQ(c.applied(), c.offValue);
-    }
+    EXPECT_EQ(c.applied(rig), c.offValue);
     EXPECT_TRUE(SameColor(SwitchLabel(t)->color, SettingDlg::colorN));
     // The other switches kept their values.
     for (const SwitchCase& other : cases)
@@ -130,9 +143,7 @@ TEST(SettingDlg, EverySwitchIsStoredAndAppliedAtOnceAndShownAgainFromTheStore) {
     EXPECT_TRUE(SameColor(SwitchLabel(t2)->color, SettingDlg::colorN));
     TapOn(rig, t2.gameObject());
     EXPECT_EQ(c.stored(), c.onValue) << "switched on again, not the earlier value";
-    if (c.applied) {
-      EXPECT_EQ(c.applied(), c.onValue);
-    }
+    EXPECT_EQ(c.applied(rig), c.onValue);
   }
 }
 
@@ -269,4 +280,41 @@ TEST(LangSelectDlg, APickedLanguageRelabelsTheOpenDialogsAndTheHomeWhileTheListS
   EXPECT_FALSE(LangSelectDlg::Showing());
   EXPECT_TRUE(SettingDlg::Showing());
   Localization::Reset();
+}
+
+TEST(SettingDlg, TheOptionsReachTheMatch) {
+  HomeRig rig({1280, 720}, HomeRig::SignedIn);
+  SettingDlg& dlg = OpenSettings(rig);
+  for (Toggle* t : {dlg.setInterface.get(), dlg.setOverlay.get(), dlg.setJoystick.get()})
+    TapOn(rig, t->gameObject());
+  rig.app.PressBack();
+  rig.app.StepSeconds(kSettled);
+  rig.home->StartMatch(PlayMold::Endless);
+  rig.app.StepSeconds(2);
+  SnakeGame& game = *SnakeGame::Ins();
+  ASSERT_EQ(game.status, GameStatus::Playing);
+  // No segment glows, not even the player's faint glow.
+  int glowing = 0;
+  std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+    if (!o->activeInHierarchy()) return;
+    if (o->name() == "Glow" && o->parent() && o->parent()->name() == "Sprite") ++glowing;
+    for (int i = 0; i < o->childCount(); ++i) walk(o->GetChild(i));
+  };
+  walk(rig.app.Find("Arena"));
+  EXPECT_EQ(glowing, 0);
+  // The base stays at the lower left wherever the steering finger lands.
+  UIJoystick& joy = *game.joystick;
+  rig.app.PointerDown({900, 200});
+  rig.app.Step();
+  EXPECT_TRUE(joy.circle->gameObject()->activeSelf());
+  EXPECT_EQ(joy.circle->anchoredPosition(), joy.FixedSpot());
+  const engine::Rect base = joy.circle->ScreenRect();
+  EXPECT_LT(base.x + base.w / 2, 640);
+  EXPECT_GT(base.y + base.h / 2, 360) << "the lower half of the window";
+  rig.app.PointerUp({900, 200});
+  rig.app.Step();
+  // Tips stay hidden.
+  EXPECT_EQ(TipShows(rig), "0");
+  SettingDlg::CheckDestroy();
+  RenderBody::glowEffects = UIJoystick::floating = true;
 }
