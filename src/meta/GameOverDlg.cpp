@@ -1,6 +1,5 @@
 #include "meta/GameOverDlg.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 

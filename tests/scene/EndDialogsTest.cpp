@@ -14,6 +14,8 @@
 #include "app/Toast.h"
 #include "arena/SnakeObj.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/loc/Localization.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -230,6 +232,30 @@ TEST(GameOverDlgTest, ShowsTheMatchFiguresAndCelebratesOnlyAGoodScore) {
     EXPECT_EQ(rig.app.TextOf("lblDelta"), "12");
     EXPECT_EQ(rig.Shown("Particle"), c.celebrates);
   }
+}
+
+TEST(GameOverDlgTest, TheScoreIsGroupedAsTheLanguageWritesNumbers) {
+  engine::Prefs::Install(std::make_unique<engine::MemoryStore>());
+  engine::Localization::Init();
+  struct Case {
+    const char* language;
+    int score;
+    const char* shown;
+  } cases[] = {{"English", 1234567, "1,234,567"},
+               {"German", 1234567, "1.234.567"},
+               {"Russian", 1234567,
+                "1\xC2\xA0"
+                "234\xC2\xA0"
+                "567"},
+               {"English", 999, "999"},
+               {"German", 1000, "1.000"},
+               {"English", 0, ""}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(engine::Localization::TrySetLanguage(c.language));
+    EXPECT_EQ(GameOverDlg::FormatScore(c.score), c.shown) << c.language << " " << c.score;
+  }
+  engine::Localization::Reset();
+  engine::Prefs::Install(nullptr);
 }
 
 TEST(GameOverDlgTest, TheWinnerRanksFirstAndTheLookOnTrialEnds) {
