@@ -24,6 +24,7 @@
 #include "meta/ChargeData.h"
 #include "meta/ExitGameDlg.h"
 #include "meta/GiftPkgLogic.h"
+#include "meta/MarketDlg.h"
 #include "meta/RateUsDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/TaskDlg.h"
@@ -231,4 +232,5 @@ void SnakeAct::OnPaySkuInfo(const std::string& message) {
     else
       ChargeData::SkuPrice[name] = value.get<std::string>();
   }
+  MarketDlg::Refresh();
 }

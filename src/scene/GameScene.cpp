@@ -40,6 +40,7 @@
 #include "player/SnakeSkin.h"
 #include "player/SoundMgr.h"
 #include "player/StorageSnake.h"
+#include "scene/CoinLayout.h"
 #include "scene/CrowdedView.h"
 #include "scene/DailyLayout.h"
 #include "scene/GameTemplates.h"
@@ -368,6 +369,8 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     act->transition = shell.transition;
     actObj->SetActive(true);
     MatchDialogs::Prepare(act, *res);
+    CoinLayout::Fill(*res, *ui.fit);
+    CoinLayout::BuildFlyLayer(ui.dialogs->gameObject());
   };
   GameParts parts = StartGame(scene, steps);
   // After the frame-rate guard and the toxin warning, as the driver's last component.

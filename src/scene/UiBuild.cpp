@@ -66,13 +66,16 @@ engine::Text* Label(engine::SceneObject* parent, const std::string& name, const 
   return t;
 }
 
-engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
-                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
-                       std::function<void()> onClick) {
+namespace {
+/// A sliced button of kind B with a click listener and a centred label inset from its rim.
+template <class B>
+B* LabelledButton(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                  const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick,
+                  engine::Text** label) {
   engine::UiImage* img = Panel(parent, name, sprite, anchor, pos, size);
   img->raycastTarget = true;
-  auto* b = img->gameObject()->AddComponent<engine::Button>();
-  b->AddListener(std::move(onClick));
+  auto* b = img->gameObject()->AddComponent<B>();
+  if (onClick) b->AddListener(std::move(onClick));
   // The rim of the button picture is no place for letters; the label follows the button
   // when a layout resizes it.
   engine::Text* t = Label(img->gameObject(), "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0, 0}, size,
@@ -81,6 +84,24 @@ engine::Button* Button(engine::SceneObject* parent, const std::string& name, con
   rt->StretchToParent();
   rt->sizeDelta = {-size.y * 0.4f, -size.y * 0.2f};
   t->bold = true;
+  *label = t;
+  return b;
+}
+}  // namespace
+
+engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
+                       std::function<void()> onClick) {
+  engine::Text* label = nullptr;
+  return LabelledButton<engine::Button>(parent, name, sprite, text, anchor, pos, size, std::move(onClick),
+                                        &label);
+}
+
+UIButton* TextButton(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                     Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick) {
+  engine::Text* label = nullptr;
+  auto* b = LabelledButton<UIButton>(parent, name, sprite, "", anchor, pos, size, std::move(onClick), &label);
+  b->label.Reset(label);
   return b;
 }
 

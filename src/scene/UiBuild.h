@@ -48,6 +48,9 @@ engine::Text* Label(engine::SceneObject* parent, const std::string& name, const 
 engine::Button* Button(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
                        const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
                        std::function<void()> onClick);
+/// The same with a click sound (UIButton) whose SetText writes its label.
+UIButton* TextButton(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
+                     Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick);
 /// A tappable area of `hit` units with a visible button `size` units inside it, so a small
 /// button is still a finger's size.
 UIButton* HitButton(engine::SceneObject* parent, const char* name, Vec2 pos, float hit, const char* sprite,

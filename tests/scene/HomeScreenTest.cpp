@@ -22,13 +22,16 @@
 #include "match/ResSnake.h"
 #include "match/SnakeData.h"
 #include "meta/CharacterHome.h"
+#include "meta/CollectDlg.h"
 #include "meta/LevelUpDlg.h"
+#include "meta/MarketDlg.h"
 #include "meta/OwnInfoDlg.h"
 #include "meta/ReadyDlg.h"
 #include "meta/SkinTryDlg.h"
 #include "meta/SettingDlg.h"
 #include "meta/TaskDlg.h"
 #include "meta/UITheme.h"
+#include "meta/VideoCoinDlg.h"
 #include "meta/WheelDlg.h"
 #include "player/SnakeSkin.h"
 #include "player/StorageSnake.h"
@@ -152,12 +155,13 @@ TEST(HomeScreen, EveryButtonSendsItsEventAndDoesItsPart) {
       {"BtnEndless", "ZHomeSiteHomeSiteEndless", ""},
       {"BtnTiming", "ZHomeSiteHomeSiteTiming", ""},
       {"BtnBattle", "ZHomeSiteHomeSiteBattle", ""},
-      {"BtnCoin", "ZHomeBtnCoinAdd", "VideoCoinDlg.ShowDlg(0)"},
+      {"BtnCoin", "ZHomeBtnCoinAdd", "",
+       [] { return VideoCoinDlg::Showing() && VideoCoinDlg::Current()->scene == 0; }},
       {"btnNoAd", "ZHomeBtnRemoveAds", "PayBuyItem"},
       {kHomeVideo, "ZHomeBtnVideoCoins", "AdvertRewardShow"},
       {"BtnInfo", "ZHomeBtnInfo", "", [] { return OwnInfoDlg::Showing(); }},
       {"BtnSet", "ZHomeBtnSetting", "", [] { return SettingDlg::Showing(); }},
-      {"BtnMarket", "ZHomeBtnMarket", "MarketDlg.ShowDlg"},
+      {"BtnMarket", "ZHomeBtnMarket", "", [] { return MarketDlg::Showing(); }},
       {"BtnSignIn", "ZHomeBtnSignIn", "", [] { return SignInDlg::Showing(); }},
       {"BtnTask", "ZHomeBtnTask", "", [] { return TaskDlg::Showing(); }},
       {"btnWheel", "ZHomeBtnWheel", "", [] { return WheelDlg::Showing(); }},
@@ -233,8 +237,7 @@ TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAClosedOneNothingAndNoVideoSay
     ASSERT_TRUE(rig.app.Tap(kHomeVideo));
     rig.app.Step(3);
     const bool paid = answer == KestrelPlatBridge::SimAnswer::Reward;
-    EXPECT_EQ(StorageSnake::GetCoin(), paid ? 150 : 50);
-    EXPECT_EQ(rig.app.TextOf("lblCoin"), paid ? "150" : "50");
+    EXPECT_EQ(CollectDlg::Showing(), paid) << "a reward goes through the collect dialog";
     // The bridge's not-ready toast shows on the scene's toast layer.
     UIToast* toast = ToastUtil::current.get();
     const bool noFill = answer == KestrelPlatBridge::SimAnswer::NoFill;
@@ -243,6 +246,10 @@ TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAClosedOneNothingAndNoVideoSay
       EXPECT_NE(toast->label->text().find("Ads is not ready"), std::string::npos);
       EXPECT_TRUE(toast->gameObject()->activeInHierarchy());
     }
+    // The collect dialog closes by itself, credits the coins and the home label counts up.
+    rig.app.StepSeconds(3);
+    EXPECT_EQ(StorageSnake::GetCoin(), paid ? 150 : 50);
+    EXPECT_EQ(rig.home->lblCoin->text(), paid ? "150" : "50");
   }
 }
 

@@ -37,9 +37,12 @@
 #include "match/SnakeGame.h"
 #include "match/TipToast.h"
 #include "meta/CharacterTheme.h"
+#include "meta/ChargeData.h"
+#include "meta/CollectDlg.h"
 #include "meta/GameReviveDlg.h"
 #include "meta/LangSelectDlg.h"
 #include "meta/LevelUpDlg.h"
+#include "meta/MarketDlg.h"
 #include "meta/OwnInfoDlg.h"
 #include "meta/RateUsDlg.h"
 #include "meta/ReadyDlg.h"
@@ -50,6 +53,7 @@
 #include "meta/TaskDlg.h"
 #include "meta/UIHome.h"
 #include "meta/UITheme.h"
+#include "meta/VideoCoinDlg.h"
 #include "meta/WheelDlg.h"
 #include "player/OwnInfo.h"
 #include "player/Preference.h"
@@ -221,6 +225,40 @@ void ShowProps(Game& g) {
   g.app.StepSeconds(0.5);
 }
 
+/// The market (with a price list of long price texts), the video coin offer and the collect
+/// dialog of the largest pack.
+std::vector<std::pair<const char*, std::function<void()>>> CoinDialogs() {
+  return {{"market",
+           [] {
+             for (const std::string& sku : ChargeData::SkuCharge())
+               ChargeData::SkuPrice[sku] = "1.299,99 CHF";
+             MarketDlg::ShowDlg();
+           }},
+          {"video coin offer", [] { VideoCoinDlg::ShowDlg(0); }},
+          {"collect dialog", [] {
+             CollectDlg::ShowDlg(80000, {0, 0, 0}, nullptr, 10);
+           }}};
+}
+/// Lets the day's sign-in open by itself over the home screen, and closes it without its
+/// hand-over to the video coin offer, so the dialogs opened after it are seen alone.
+void CloseSignIn(Game& g) {
+  g.app.StepSeconds(UIHome::kPopDelay + 0.1);
+  SignInDlg::isAutoJump = false;
+  if (SignInDlg::Showing()) SignInDlg::Current()->Dismiss();
+  g.app.StepSeconds(kDialogSettled);
+}
+
+/// Opens a coin dialog (once the sign-in is closed) and lets its enter end.
+void ShowCoinDialog(Game& g, const std::function<void()>& open) {
+  open();
+  g.app.StepSeconds(kDialogSettled);
+}
+void CloseCoinDialogs(Game& g) {
+  if (MarketDlg::Showing()) MarketDlg::Current()->Dismiss();
+  if (VideoCoinDlg::Showing()) VideoCoinDlg::Current()->Dismiss();
+  g.app.StepSeconds(1.5);  // the collect dialog closes by itself
+}
+
 struct Window {
   const char* name;
   Vec2i size;
@@ -378,23 +416,24 @@ TEST(LabelFit, TheHomeScreenFitsItsTextsInEveryLanguage) {
     StorageSnake::SetNick("Abcdefghijklmnopqrstuvwx");
     OwnInfo::Ins().Load();
     g.gs->act->home->Show(true);
+    CloseSignIn(g);
     std::string misfits;
     for (const std::string& lang : Localization::Languages()) {
       ASSERT_TRUE(Localization::TrySetLanguage(lang));
       g.app.Step(1);
-      misfits += Misfits(g.app, std::string(w.name) + ", " + lang + ", home");
+      const std::string at = std::string(w.name) + ", " + lang;
+      misfits += Misfits(g.app, at + ", home");
+      // The coin dialogs over it, the widest amounts and prices showing.
+      for (auto& [name, open] : CoinDialogs()) {
+        ShowCoinDialog(g, open);
+        misfits += Misfits(g.app, at + ", " + name);
+        CloseCoinDialogs(g);
+      }
     }
     EXPECT_EQ(misfits, "");
   }
   Localization::Reset();
-}
-
-/// Lets the day's sign-in open by itself over the home screen, and closes it, so the
-/// dialogs opened after it are seen alone.
-void CloseSignIn(Game& g) {
-  g.app.StepSeconds(UIHome::kPopDelay + 0.1);
-  if (SignInDlg::Showing()) SignInDlg::Current()->Dismiss();
-  g.app.StepSeconds(kDialogSettled);
+  ChargeData::SkuPrice.clear();
 }
 
 /// Opens the settings on `tab` (1 to 3) once its enter is over.
@@ -550,6 +589,12 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
       RateUsDlg::ShowDlg();
       home.app.StepSeconds(kDialogSettled);
       Measure(home.app, s);
+      RateUsDlg::Current()->Dismiss();
+      for (auto& [name, open] : CoinDialogs()) {
+        ShowCoinDialog(home, open);
+        Measure(home.app, s);
+        CloseCoinDialogs(home);
+      }
     }
     Game g(p.size);
     SnakeGame& game = *g.gs->game;

@@ -15,10 +15,8 @@
 #include "app/UIButton.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
+#include "meta/VideoCoinDlg.h"
 #include "player/StorageSnake.h"
-#include "support/LogCapture.h"
-
-using testing_support::LogCapture;
 
 namespace {
 
@@ -33,12 +31,6 @@ long long LocalMillis(int hour) {
   t.tm_hour = hour;
   t.tm_isdst = -1;
   return (long long)std::mktime(&t) * 1000;
-}
-
-int Count(const LogCapture& log, const std::string& piece) {
-  int n = 0;
-  for (const auto& l : log.lines()) n += l.text.find(piece) != std::string::npos;
-  return n;
 }
 
 class SignInDlgTest : public ::testing::Test {
@@ -71,16 +63,21 @@ class SignInDlgTest : public ::testing::Test {
       rig->app.PressBack();
       rig->app.StepSeconds(0.4);
     }
+    // Closing the automatic one offers the video coins.
+    if (VideoCoinDlg::Showing()) {
+      rig->app.PressBack();
+      rig->app.StepSeconds(0.4);
+    }
     EXPECT_TRUE(rig->app.Tap("BtnSignIn"));
     rig->app.StepSeconds(0.4);
     EXPECT_TRUE(SignInDlg::Showing());
     return Dlg();
   }
-  /// Taps `button` and waits for the collect flight; the coins it credited.
+  /// Taps `button` and waits for the collect dialog to close and credit; the coins it credited.
   int TapAndCollect(const char* button) {
     const int before = StorageSnake::GetCoin();
     EXPECT_TRUE(rig->app.Tap(button));
-    rig->app.StepSeconds(0.8);
+    rig->app.StepSeconds(1.5);
     return StorageSnake::GetCoin() - before;
   }
   /// Which tiles show the claimed mark, as 0/1 characters, day 1 first.
@@ -208,7 +205,6 @@ TEST_F(SignInDlgTest, TheVideoDoublesTheClaimOnlyWhenWatched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start(12);
-    LogCapture log;
     HomeRig::Sim().SetVideoPolicy(c.answer);
     Open();
     HomeRig::Sim().ClearCalls();
@@ -250,7 +246,6 @@ TEST_F(SignInDlgTest, OpensByItselfWhenDueAndThenOffersTheVideoCoins) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LogCapture log;
     Start(12);
     ASSERT_TRUE(SignInDlg::Showing());
     EXPECT_TRUE(SignInDlg::isAutoJump);
@@ -258,15 +253,15 @@ TEST_F(SignInDlgTest, OpensByItselfWhenDueAndThenOffersTheVideoCoins) {
     rig->app.StepSeconds(0.8);
     EXPECT_FALSE(SignInDlg::Showing());
     EXPECT_FALSE(SignInDlg::isAutoJump);
-    EXPECT_EQ(Count(log, "VideoCoinDlg.ShowDlg(0)"), 1);
+    EXPECT_TRUE(VideoCoinDlg::Showing());
+    EXPECT_EQ(VideoCoinDlg::Current()->scene, 0);
     EXPECT_EQ(rig->app.Find("tipSignIn")->activeInHierarchy(), SignInDlg::CanReward());
   }
   // Opened by hand, closing leads nowhere.
-  LogCapture log;
   Open();
   rig->app.PressBack();
   rig->app.StepSeconds(0.8);
-  EXPECT_EQ(Count(log, "VideoCoinDlg.ShowDlg"), 0);
+  EXPECT_FALSE(VideoCoinDlg::Showing());
 }
 
 TEST_F(SignInDlgTest, ClaimedTodayTheHomeNeitherOpensItNorMarksIt) {

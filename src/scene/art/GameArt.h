@@ -86,6 +86,7 @@ inline constexpr const char* kBotRing = "ui/botRing";        ///< ring filled ra
 inline constexpr const char* kBotRingBack = "ui/botRingBack";  ///< dark disc under the ring
 inline constexpr const char* kZoneRing = "ui/zoneRing";      ///< mini-map zone circle, edge to edge
 inline constexpr const char* kHudCoin = "ui/coin";           ///< coin icon of labels
+inline constexpr const char* kCoinBig = "ui/coinBig";        ///< the coin of a reward or a coin pack
 inline constexpr const char* kTipKill = "ui/tipKill";        ///< toast: the player killed
 inline constexpr const char* kTipTop = "ui/tipTop";          ///< toast: entered the top ten
 inline constexpr const char* kTipCoin = "ui/tipCoin";        ///< toast: ate a coin

@@ -134,6 +134,7 @@ void AddUiArt(engine::Atlas& atlas) {
   }
   atlas.Add(kHudCoin, CoinPicture(48), kUiPpu);
   atlas.Add(kTipCoin, CoinPicture(64), kUiPpu);
+  atlas.Add(kCoinBig, CoinPicture(128), kUiPpu);
   atlas.Add(kTipKill, Swords(), kUiPpu);
   atlas.Add(kTipTop, Crown(), kUiPpu);
   atlas.Add(kTipBeKill, Skull(), kUiPpu);
