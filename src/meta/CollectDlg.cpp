@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "app/ExtendUI.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -10,7 +10,6 @@
 #include "meta/SnakeAct.h"
 #include "meta/UIParticle.h"
 #include "player/OwnInfo.h"
-#include "player/Preference.h"
 #include "player/SoundMgr.h"
 #include "player/StorageSnake.h"
 
@@ -31,21 +30,9 @@ void CollectDlg::ShowDlg(int coinAdd, engine::Vec3 startPos, engine::Text* animL
   if (!d) UIParticle::OnVideoReward(coinAdd, startPos, animLbl, unit);
 }
 
-void CollectDlg::SpinLight(engine::UiImage* flash) {
-  if (!flash) return;
-  engine::Tweens::Kill(flash);
-  if (Preference::ReducedMotion()) return;
-  engine::SceneObject* obj = flash->gameObject();
-  engine::Tweens::Rotate(obj, obj->transform().localRotation + kLightTurn, kLightTime)
-      ->SetEase(engine::Ease::Linear)
-      ->SetLoops(-1, engine::LoopType::Incremental)
-      ->SetId(flash)
-      ->SetUpdate(true);
-}
-
 void CollectDlg::OnShown() {
   if (engine::Text* l = lblCoin.get()) l->SetText(" +" + std::to_string(coinAdd));
-  SpinLight(flash.get());
+  ExtendUI::TurnLight(flash.get());
   if (const ResSnake* res = ResSnake::Ins()) SoundMgr::SoundPlay(res->sCoinDui, 1, 1);
   const int showing = ++showing_;
   Invoke(kShowTime, [this, showing] {

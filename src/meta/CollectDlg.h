@@ -18,9 +18,6 @@ class CollectDlg : public CachedDialog<CollectDlg> {
  public:
   /// Seconds the dialog shows before it closes by itself.
   static constexpr float kShowTime = 0.8f;
-  /// The light turns by kLightTurn degrees every kLightTime seconds, for ever.
-  static constexpr float kLightTurn = -180;
-  static constexpr float kLightTime = 7.25f;
 
   // Widgets (assigned by the layout).
   engine::Handle<engine::UiImage> flash;  ///< the turning light
@@ -35,8 +32,6 @@ class CollectDlg : public CachedDialog<CollectDlg> {
   /// Shows `coinAdd` coins that will fly from `startPos` to `animLbl` in coins of `unit`.
   /// Without the dialog's layout the coins are credited and fly at once.
   static void ShowDlg(int coinAdd, engine::Vec3 startPos, engine::Text* animLbl, int unit);
-  /// Starts the turning light on `flash`; a light already turning is restarted.
-  static void SpinLight(engine::UiImage* flash);
 
   /// The amount, the light, the chime and the close 0.8 s later.
   void OnShown() override;

@@ -28,6 +28,7 @@
 #include "meta/ReadyDlg.h"
 #include "meta/SkinTryDlg.h"
 #include "meta/SnakeAct.h"
+#include "meta/UIParticle.h"
 #include "player/AnaLog.h"
 #include "player/OwnInfo.h"
 #include "player/SoundMgr.h"
@@ -165,8 +166,7 @@ void GameOverDlg::OnBtnCoin() {
 
 void GameOverDlg::OnWatchOk() {
   RewardEnable(false);
-  const Vec3 from = lblReward ? lblReward->transform().position() : Vec3{};
-  CollectDlg::ShowDlg(reward, from, lblCoin.get(), kCoinUnit);
+  CollectDlg::ShowDlg(reward, UIParticle::WorldPos(lblReward.get()), lblCoin.get(), kCoinUnit);
 }
 
 void GameOverDlg::OnBtnAdd() {

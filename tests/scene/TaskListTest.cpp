@@ -72,7 +72,7 @@ class TaskListTest : public ::testing::Test {
   /// Taps the claim button of task `taskId` where it shows.
   void TapClaim(int taskId) {
     rig->app.Tap(Row(taskId).btnReward->gameObject()->GetComponent<engine::RectTransform>()->ScreenCenter());
-    rig->app.StepSeconds(0.5);
+    rig->app.StepSeconds(1.2);  // the collect dialog closes by itself and credits
   }
   bool DotShown() { return rig->app.Find("taskRedP")->activeInHierarchy(); }
 
