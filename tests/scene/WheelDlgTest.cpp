@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "meta/CollectDlg.h"
 #include "meta/WheelDlg.h"
 #include "player/StorageSnake.h"
 
@@ -63,11 +64,12 @@ class WheelDlgTest : public ::testing::Test {
     engine::SceneObject* o = rig->app.Find(name);
     return o && o->activeInHierarchy();
   }
-  /// A spin from the free or the video button, played to its payout; the coins it paid.
+  /// A spin from the free or the video button, played to its payout and the collect
+  /// dialog's close, which credits the coins; the coins it paid.
   int Spin(const char* button) {
     const int before = StorageSnake::GetCoin();
     EXPECT_TRUE(rig->app.Tap(button));
-    rig->app.StepSeconds(kSpinSeconds);
+    rig->app.StepSeconds(kSpinSeconds + CollectDlg::kShowTime + 0.3);
     return StorageSnake::GetCoin() - before;
   }
 
@@ -125,6 +127,7 @@ TEST_F(WheelDlgTest, TheDrawnSliceStopsUnderThePointerWhateverTheWheelsAngle) {
     ASSERT_GE(under, 0) << "a slice stands under the pointer";
     rig->app.StepSeconds(WheelDlg::kPause);
     EXPECT_FALSE(Dlg().InPlay);
+    rig->app.StepSeconds(CollectDlg::kShowTime + 0.3);  // the collect dialog credits as it closes
     EXPECT_EQ(StorageSnake::GetCoin() - before, WheelDlg::RewardNum[size_t(under)]) << "it is the one paid";
   }
 }
@@ -147,8 +150,8 @@ TEST_F(WheelDlgTest, ItCannotBeClosedWhileItSpinsAndShowsTheCoinsAfter) {
   EXPECT_FALSE(Dlg().btnCoin->gameObject()->activeSelf());
   rig->app.StepSeconds(WheelDlg::kCoinShow);
   ASSERT_TRUE(Dlg().btnCoin->gameObject()->activeSelf());
-  rig->app.Step(1);
-  EXPECT_EQ(Dlg().btnCoin->label->text(), rig->app.TextOf("lblCoin")) << "it mirrors the home's figure";
+  rig->app.StepSeconds(0.9);  // the home's figure has counted up to the collected coins
+  EXPECT_EQ(Dlg().btnCoin->label->text(), rig->home->lblCoin->text()) << "it mirrors the home's figure";
   rig->app.StepSeconds(WheelDlg::kCoinHide - WheelDlg::kCoinShow);
   EXPECT_FALSE(Dlg().btnCoin->gameObject()->activeSelf());
 
