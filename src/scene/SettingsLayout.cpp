@@ -241,7 +241,6 @@ SceneObject* BuildLanguages(HudFit& fit, SceneObject* parent) {
   Fit(fit, grid->GetComponent<RectTransform>(), {kTop, {0, -72}, {960, 330}, {0.5f, 1}},
       {kTop, {0, -90}, {580, 700}, {0.5f, 1}});
   dlg->gridList = grid;
-  const Text::FitGroup names = std::make_shared<std::vector<Text*>>();
   for (int i = 0; i < kLangRows; ++i) {
     const Vec2 wide{(float(i % 4) - 1.5f) * 240, -kLangWide.y / 2 - float(i / 4) * kLangPitchWide};
     const Vec2 tall{i % 2 == 0 ? -146.f : 146.f, -kLangTall.y / 2 - float(i / 2) * kLangPitchTall};
@@ -252,9 +251,11 @@ SceneObject* BuildLanguages(HudFit& fit, SceneObject* parent) {
     auto* item = row->AddComponent<LangSelectItem>();
     row->AddComponent<engine::Button>()->AddListener([item] { item->OnItemClick(); });
     Text* label = ui::Label(row, "Label", "", 26, {0, 0.5f}, {0, 0}, {10, 48}, TextAnchor::MiddleLeft);
-    ui::StretchX(label->rectTransform(), 18, 70);
+    ui::StretchX(label->rectTransform(), 14, 60);
+    // A language's own name may be long ("Bahasa Indonesia"): it may shrink further than
+    // most labels, still well above the readable floor.
+    label->minFontSize = 14;
     label->bold = true;
-    label->JoinFitGroup(names);
     item->label = label;
     SceneObject* checkObj = ui::Rect(row, "Check", {1, 0.5f}, {-36, 0}, {44, 44})->gameObject();
     auto* check = checkObj->AddComponent<Toggle>();

@@ -162,8 +162,8 @@ TEST(ShippedTranslations, EveryLanguageHasEveryEnglishTermWithTheSamePlaceholder
   Prefs::Install(std::make_unique<MemoryStore>());
   Localization::Reset();
   const std::vector<std::string> offered = Localization::Languages();
-  for (const char* needed :
-       {"English", "Spanish", "French", "German", "Portuguese", "Italian", "Russian", "Turkish"})
+  for (const char* needed : {"English", "Spanish", "French", "German", "Portuguese", "Italian", "Russian",
+                             "Turkish", "Polish", "Dutch", "Ukrainian", "Indonesian"})
     EXPECT_NE(std::find(offered.begin(), offered.end(), needed), offered.end()) << needed;
 
   const std::vector<std::string> english = Localization::Terms("English");
