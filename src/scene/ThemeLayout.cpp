@@ -77,7 +77,7 @@ Toggle* ChoiceCard(SceneObject* parent, const std::string& name, Vec2 pos, float
 
 void BuildTopBar(SceneObject* p, UITheme& theme, HudFit& fit) {
   Text* title = ui::Label(p, "Title", "", 46, kTop, {0, -64}, {560, 70}, TextAnchor::MiddleCenter);
-  Fit(fit, title->rectTransform(), {kTop, {0, -64}, {520, 70}}, {kTop, {0, -150}, {420, 60}});
+  Fit(fit, title->rectTransform(), {kTop, {-40, -64}, {440, 70}}, {kTop, {0, -150}, {420, 60}});
   title->SetTermKey("TitleThemes");
   title->bold = true;
   title->outline = true;
@@ -88,8 +88,8 @@ void BuildTopBar(SceneObject* p, UITheme& theme, HudFit& fit) {
   Fit(fit, RT(back), {kTopLeft, {24, -24}, {100, 100}, {0, 1}},
       {kTopLeft, {10, -20}, {kTall, kTall}, {0, 1}});
 
-  RectTransform* box = ui::Rect(p, "Coins", kTopRight, {-24, -30}, {300, 60}, {1, 1});
-  Fit(fit, box, {kTopRight, {-24, -30}, {300, 60}, {1, 1}}, {kTopRight, {-10, -40}, {256, 60}, {1, 1}});
+  RectTransform* box = ui::Rect(p, "Coins", kTopRight, {-24, -30}, {280, 60}, {1, 1});
+  Fit(fit, box, {kTopRight, {-24, -30}, {280, 60}, {1, 1}}, {kTopRight, {-10, -40}, {256, 60}, {1, 1}});
   SceneObject* coins = box->gameObject();
   RectTransform* back2 =
       ui::Panel(coins, "Back", kPanel, kCentre, {0, 0}, {300, 56}, kDimPanel)->rectTransform();
@@ -113,7 +113,7 @@ void BuildTopBar(SceneObject* p, UITheme& theme, HudFit& fit) {
 
   // The video: a badge with its icon and the coins it gives.
   UiImage* video = ui::Image(p, "BtnVideo", homeArt::kBadge, kTopRight, {-350, -12}, {84, 84});
-  Fit(fit, video->rectTransform(), {kTopRight, {-340, -18}, {88, 88}, {1, 1}},
+  Fit(fit, video->rectTransform(), {kTopRight, {-316, -18}, {88, 88}, {1, 1}},
       {kTopRight, {-276, -20}, {kTall, kTall}, {1, 1}});
   video->raycastTarget = true;
   video->gameObject()->AddComponent<engine::Button>()->AddListener([t] { t->OnBtnVideo(); });

@@ -69,6 +69,10 @@ Image Segment(Texture tex, bool head) {
   return s.Done();
 }
 
+/// The back half of a segment (the top of its picture): the segment before covers the
+/// front, so the markings sit where the body shows.
+constexpr Vec2 kBack{64, 50};
+
 /// The player's markings, on the plain segment. They are much bolder than the AI skins'
 /// textures and mix dark marks with light ones, so a marking shows on the palest and the
 /// darkest body colour alike and two snakes of one colour read apart by their shapes.
@@ -76,21 +80,21 @@ Image Marked(int pattern) {
   Image base = Segment(Texture::Plain, false);
   Sketch s(kSegPx, 128, 2);
   switch (pattern) {
-    case 1:  // stripes: one broad dark band across each segment, lit along its front edge
+    case 1:  // stripes: one broad dark band across each segment's back, lit along its front edge
       ClippedLayer(s, kSegR - 2.5f, [](Sketch& l) {
-        l.RoundRect({0, 44, 128, 40}, 0, Solid(0x1A1A1A, 0.62f));
-        l.RoundRect({0, 84, 128, 5}, 0, Solid(0xFFFFFF, 0.55f));
+        l.RoundRect({0, 16, 128, 34}, 0, Solid(0x1A1A1A, 0.62f));
+        l.RoundRect({0, 50, 128, 6}, 0, Solid(0xFFFFFF, 0.55f));
       });
       break;
     case 2:  // dots: dark spots in light rims, five round one
       for (int i = 0; i < 5; ++i) {
         const float a = (float(i) * 72.f + 18.f) * engine::kDeg2Rad;
-        const Vec2 c = kCentre + Vec2(std::cos(a), std::sin(a)) * 34.f;
+        const Vec2 c = kBack + Vec2(std::cos(a), std::sin(a)) * 30.f;
         s.Ring(c, 14.5f, 3.5f, Solid(0xFFFFFF, 0.6f));
         s.Circle(c, 12, Solid(0x1A1A1A, 0.66f));
       }
-      s.Ring(kCentre, 13.5f, 3.5f, Solid(0xFFFFFF, 0.6f));
-      s.Circle(kCentre, 11, Solid(0x1A1A1A, 0.66f));
+      s.Ring(kBack, 13.5f, 3.5f, Solid(0xFFFFFF, 0.6f));
+      s.Circle(kBack, 11, Solid(0x1A1A1A, 0.66f));
       break;
     default:  // scales: rows of overlapping arcs, dark edges over light ones
       ClippedLayer(s, kSegR - 2.5f, [](Sketch& l) {
