@@ -35,7 +35,9 @@ SceneObject* Build(SceneObject* parent) {
   r.panel->color = Color::White();
   SceneObject* content = r.content->gameObject();
 
-  Text* title = ui::Label(content, "Title", "", 40, {0.5f, 1}, {0, -52}, {440, 60}, TextAnchor::MiddleCenter);
+  // Clear of the close button at the upper right.
+  Text* title =
+      ui::Label(content, "Title", "", 40, {0.5f, 1}, {-34, -52}, {420, 60}, TextAnchor::MiddleCenter);
   title->SetTermKey("TitleSkinTry");
   title->bold = true;
 
@@ -49,7 +51,7 @@ SceneObject* Build(SceneObject* parent) {
   // The stage: the snake lies across it, head to the left, its tail to the right.
   UiImage* stage =
       ui::Panel(content, "Stage", kPanelLight, kCentre, {0, 44}, kStage, Color{0.1f, 0.13f, 0.24f, 1});
-  SceneObject* holder = ui::Rect(stage->gameObject(), "objSnake", kCentre, {-110, 0}, {10, 10})->gameObject();
+  SceneObject* holder = ui::Rect(stage->gameObject(), "objSnake", kCentre, {-40, 0}, {10, 10})->gameObject();
   const std::string body = MarkSpriteName(SnakeSkin::Plain), headSprite = SkinSpriteName("Skin1Head");
   for (int k = kSegments - 1; k >= 1; --k)
     ui::Image(holder, "Body" + std::to_string(k), body, kCentre, {0, 0}, {64, 64});
