@@ -18,14 +18,13 @@
 #include "meta/CharacterTheme.h"
 #include "meta/ThemeBotItem.h"
 #include "meta/UITheme.h"
+#include "meta/VideoCoinDlg.h"
 #include "player/OwnInfo.h"
 #include "player/SnakeSkin.h"
 #include "player/StorageSnake.h"
 #include "scene/art/GameArt.h"
-#include "support/LogCapture.h"
 
 using engine::Color;
-using testing_support::LogCapture;
 
 namespace {
 
@@ -72,10 +71,10 @@ class ThemeScreen : public ::testing::Test {
     UIToast* t = ToastUtil::current.get();
     return t && t->gameObject()->activeInHierarchy() ? t->label->text() : "";
   }
-  /// The video-coin offer for the theme screen opened: the stand-in dialog logs it, the
-  /// dialog itself shows.
-  bool VideoCoinOffered(const LogCapture& log) const {
-    return log.Has(engine::Log::Level::Info, {"VideoCoinDlg.ShowDlg(1)"}) || Shown("VideoCoinDlg");
+  /// The video-coin offer opened for the theme screen (scene 1).
+  static bool VideoCoinOffered() {
+    const VideoCoinDlg* d = VideoCoinDlg::Current();
+    return VideoCoinDlg::Showing() && d->scene == 1;
   }
 
   std::unique_ptr<HomeRig> rig;
@@ -183,13 +182,12 @@ TEST_F(ThemeScreen, JustEnoughCoinsBuyTheLookWhichTheHomeSnakeWearsAtOnce) {
 }
 
 TEST_F(ThemeScreen, TooFewCoinsOfferVideoCoinsAndBuyNothing) {
-  LogCapture log;
   Open(99);
   TapAll({"Color4", "TabFace", "Eye3", "BtnBuy"});
   EXPECT_EQ(StorageSnake::GetCoin(), 99);
   EXPECT_EQ(StorageSnake::GetCharacter(), StoredLook().ToJson());
   EXPECT_EQ(Toast(), "Not enough coins");
-  EXPECT_TRUE(VideoCoinOffered(log));
+  EXPECT_TRUE(VideoCoinOffered());
   EXPECT_TRUE(theme->IsShowing());
   EXPECT_EQ(ch->charge(), 100) << "the edit waits for the coins";
 }
@@ -261,7 +259,6 @@ TEST_F(ThemeScreen, BottleLevelsCostTheirPricesInTheirOwnOrderUpToLevelTen) {
 }
 
 TEST_F(ThemeScreen, ABottleLevelWithTooFewCoinsOffersVideoCoins) {
-  LogCapture log;
   rig = std::make_unique<HomeRig>(engine::Vec2i{1280, 720}, [] {
     HomeRig::SignedIn();
     StorageSnake::AddCoin(1499);
@@ -277,7 +274,7 @@ TEST_F(ThemeScreen, ABottleLevelWithTooFewCoinsOffersVideoCoins) {
   EXPECT_EQ(StorageSnake::GetCoin(), 1499);
   EXPECT_EQ(StorageSnake::GetBotLvl(FoodId::BotAgility, 0), 3);
   EXPECT_EQ(Toast(), "Not enough coins");
-  EXPECT_TRUE(VideoCoinOffered(log));
+  EXPECT_TRUE(VideoCoinOffered());
 }
 
 }  // namespace
