@@ -132,6 +132,25 @@ TEST(OwnInfoDlg, ANicknameOfAnyKindIsStoredSafelyAndShownOnOneLineThatFits) {
   }
 }
 
+TEST(OwnInfoDlg, ATypedNameIsThePlayersNameInTheNextMatch) {
+  HomeRig rig({1280, 720}, HomeRig::SignedIn);
+  OwnInfoDlg& dlg = OpenProfile(rig);
+  TypeNick(rig, dlg, "Ёжик 🐍");
+  rig.app.PressBack();
+  rig.app.StepSeconds(kSettled);
+  rig.home->StartMatch(PlayMold::Endless);
+  rig.app.StepSeconds(2);
+  // The leaderboard always holds the player's own row: "rank.name".
+  const std::string own = ".Ёжик 🐍";
+  int rows = 0;
+  for (int r = 0; r < 12; ++r) {
+    const std::string text = rig.app.TextOf("Row" + std::to_string(r));
+    rows += text.size() > own.size() && text.compare(text.size() - own.size(), own.size(), own) == 0;
+  }
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(rig.app.TextOf("SelfNick"), "Ёжик 🐍") << "over the player's head";
+}
+
 TEST(OwnInfoDlg, ANameStillBeingTypedIsSavedWhenTheProfileCloses) {
   HomeRig rig({1280, 720}, HomeRig::SignedIn);
   OwnInfoDlg& dlg = OpenProfile(rig);
