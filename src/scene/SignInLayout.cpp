@@ -27,7 +27,7 @@ constexpr Vec2 kContent{DailyLayoutParts::kWidth, 600};
 constexpr Vec2 kTile{134, 168};
 constexpr float kGap = 14;
 constexpr float kRowTop = 112, kRowBottom = -74;
-constexpr Vec2 kClaim{264, 92};
+constexpr Vec2 kClaim{264, 100};
 constexpr float kClaimY = 60;
 constexpr Color kGold = Color::Hex(0xFFD54A);
 

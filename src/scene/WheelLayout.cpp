@@ -28,7 +28,7 @@ constexpr Vec2 kContent{DailyLayoutParts::kWidth, 660};
 constexpr float kWheelSize = 400, kWheelY = 10;
 /// From the wheel's centre to the middle of a slice label.
 constexpr float kLabelRadius = 116;
-constexpr Vec2 kSpin{300, 92};
+constexpr Vec2 kSpin{300, 100};
 constexpr float kSpinY = 58;
 constexpr Color kGold = Color::Hex(0xFFD54A);
 static_assert(std::tuple_size_v<decltype(WheelDlg::rewards)> == dailyArt::kWheelSlices);

@@ -595,6 +595,15 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
         Measure(home.app, s);
         CloseCoinDialogs(home);
       }
+      // The sign-in's claim buttons and the wheel's spin button (the task list's rows are a
+      // landscape list's height, and their claim buttons with them).
+      SignInDlg::ShowDlg();
+      home.app.StepSeconds(kDialogSettled);
+      Measure(home.app, s);
+      SignInDlg::Current()->Dismiss();
+      WheelDlg::ShowDlg();
+      home.app.StepSeconds(kDialogSettled);
+      Measure(home.app, s);
     }
     Game g(p.size);
     SnakeGame& game = *g.gs->game;
