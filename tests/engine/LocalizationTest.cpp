@@ -163,7 +163,7 @@ TEST(ShippedTranslations, EveryLanguageHasEveryEnglishTermWithTheSamePlaceholder
   Localization::Reset();
   const std::vector<std::string> offered = Localization::Languages();
   for (const char* needed : {"English", "Spanish", "French", "German", "Portuguese", "Italian", "Russian",
-                             "Turkish", "Polish", "Dutch", "Ukrainian", "Indonesian"})
+                             "Turkish", "Polish", "Dutch", "Ukrainian", "Indonesian", "Vietnamese"})
     EXPECT_NE(std::find(offered.begin(), offered.end(), needed), offered.end()) << needed;
 
   const std::vector<std::string> english = Localization::Terms("English");
