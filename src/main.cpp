@@ -128,15 +128,17 @@ const std::vector<Option>& Options() {
        [](Args& a, const char* v) { return ParseWindow(v, &a.window); }},
       {"--test-scene", nullptr, "show the engine's test scene instead of a match", nullptr,
        [](Args& a, const char*) { return a.testScene = true; }},
-      {"--stage", "VIEW", "stage a view at the match start: crowded, revive, gameover or ready (screenshots)",
-       "crowded, revive, gameover or ready",
+      {"--stage", "VIEW",
+       "stage a view at the match start: crowded, revive, gameover, ready or gift (screenshots)",
+       "crowded, revive, gameover, ready or gift",
        [](Args& a, const char* v) {
          const std::string s = v;
          a.game.crowded = s == "crowded";
          a.game.defeat = s == "revive" || s == "gameover";
          a.game.skipRevive = s == "gameover";
          a.game.ready = s == "ready";
-         return a.game.crowded || a.game.defeat || a.game.ready;
+         a.game.gift = s == "gift";
+         return a.game.crowded || a.game.defeat || a.game.ready || a.game.gift;
        }},
       {"--autopilot", nullptr, "a bot steers the player's snake", nullptr,
        [](Args& a, const char*) { return a.match.autopilot = true; }},

@@ -34,6 +34,7 @@
 #include "match/UIJoystick.h"
 #include "meta/GameReviveDlg.h"
 #include "meta/GameStartup.h"
+#include "meta/GiftDlg.h"
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/OwnInfo.h"
@@ -44,16 +45,17 @@
 #include "scene/CrowdedView.h"
 #include "scene/DailyLayout.h"
 #include "scene/GameTemplates.h"
+#include "scene/GiftLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/HudLayout.h"
 #include "scene/MatchDialogs.h"
 #include "scene/ProfileLayout.h"
 #include "scene/ReadyLayout.h"
-#include "scene/SkinTryLayout.h"
 #include "scene/ReadyStage.h"
 #include "scene/SceneHud.h"
 #include "scene/SettingsLayout.h"
 #include "scene/ShellLayout.h"
+#include "scene/SkinTryLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"
@@ -119,6 +121,9 @@ void FillResources(ResSnake& res) {
   res.laySignIn = DailyLayout::SignIn();
   res.layTask = DailyLayout::Task();
   res.layWheel = DailyLayout::Wheel();
+  res.layChest = GiftLayout::Chest();
+  res.layGift = GiftLayout::Gift();
+  res.layGPkg = GiftLayout::GiftPkg();
 }
 
 /// The player's name over its head, on the HUD canvas.
@@ -228,6 +233,10 @@ void GameScene::Start() {
   Update();
   if (options.ready) {
     ReadyStage::Show(*this);
+    return;
+  }
+  if (options.gift) {
+    GiftDlg::ShowDlg(nullptr);
     return;
   }
   if (options.home) return;  // the game activity has shown it

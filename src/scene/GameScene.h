@@ -35,6 +35,8 @@ struct GameSceneOptions {
   bool skipRevive = false;
   /// Open the pre-match props dialog instead of starting the match (ReadyStage).
   bool ready = false;
+  /// Open the gift dialog's three chests over the home screen instead of starting a match.
+  bool gift = false;
   /// Open on the home screen; otherwise the match in `mode` starts at once (screenshots,
   /// benchmarks, scripts of a match).
   bool home = false;

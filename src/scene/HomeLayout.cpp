@@ -19,11 +19,13 @@
 #include "meta/CharacterHome.h"
 #include "meta/GiftConfig.h"
 #include "meta/GiftPkgLogic.h"
+#include "meta/OnlineChest.h"
 #include "meta/UIHome.h"
 #include "player/Preference.h"
 #include "scene/HudLayout.h"
 #include "scene/ThemeLayout.h"
 #include "scene/UiBuild.h"
+#include "scene/art/ChestArt.h"
 #include "scene/art/GameArt.h"
 #include "scene/art/HomeArt.h"
 
@@ -80,12 +82,13 @@ Text* Caption(SceneObject* parent, const char* term, float width, float y, const
 }
 
 /// A round meta button: the badge with its icon and, given a term, a caption under it.
-Button* MetaButton(SceneObject* parent, const std::string& name, const char* icon, const char* term,
-                   const Text::FitGroup& captions, std::function<void()> onClick) {
+template <class B = Button>
+B* MetaButton(SceneObject* parent, const std::string& name, const char* icon, const char* term,
+              const Text::FitGroup& captions, std::function<void()> onClick) {
   UiImage* badge = ui::Image(parent, name, homeArt::kBadge, kCentre, {0, 0}, {kMeta, kMeta});
   badge->raycastTarget = true;
-  auto* b = badge->gameObject()->AddComponent<Button>();
-  b->AddListener(std::move(onClick));
+  auto* b = badge->gameObject()->AddComponent<B>();
+  if (onClick) b->AddListener(std::move(onClick));
   ui::Image(badge->gameObject(), "Icon", homeArt::IconName(icon), kCentre, {0, 4},
             {kMeta * 0.62f, kMeta * 0.62f});
   if (term) Caption(badge->gameObject(), term, kMeta + 60, -kMeta * 0.5f - 28, captions);
@@ -154,7 +157,38 @@ void BuildCoins(SceneObject* root, UIHome& home, HudFit& fit) {
       true;
 }
 
-void BuildTopRight(SceneObject* root, UIHome& home, HudFit& fit, const Text::FitGroup& captions) {
+/// The gift pack's countdown on a light badge over the lower edge of its button: the
+/// label turns red in the last day, so the badge is light.
+void GiftPkgTimer(UIButton* gift) {
+  UiImage* badge = ui::Panel(gift->gameObject(), "TimerBadge", kPanelLight, kCentre, {0, -kMeta * 0.36f},
+                             {kMeta + 16, 30}, Color::Hex(0xFFF3D6));
+  Text* timer = ui::Label(badge->gameObject(), "lblTimer", "", 19, kCentre, {0, 0}, {kMeta + 8, 26},
+                          TextAnchor::MiddleCenter);
+  timer->bold = true;
+  timer->shadow = false;
+  gift->label.Reset(timer);
+}
+
+/// The online chest: its countdown under the badge, or once ready a mark and "Open".
+void BuildChest(SceneObject* root, HudFit& fit, const Text::FitGroup& captions) {
+  Button* b = MetaButton(root, "btnChest", "GiftPkg", nullptr, captions, nullptr);
+  b->gameObject()->Find("Icon")->GetComponent<UiImage>()->SetSprite(chestArt::kClosed);
+  RT(b)->Place(kTopRight, {-300, -190}, {kMeta, kMeta});
+  Placed(fit, RT(b), {kTopRight, {-526, -170}, {kTall, kTall}});
+  auto* chest = b->gameObject()->AddComponent<OnlineChest>();
+  b->AddListener([chest] { chest->OnBtnChest(); });
+  chest->button.Reset(b);
+  Text* timer = Caption(b->gameObject(), "", kMeta + 60, -kMeta * 0.5f - 28, captions);
+  timer->gameObject()->SetName("lblTimer");
+  chest->lblTimer.Reset(timer);
+  SceneObject* ready = ui::Rect(b->gameObject(), "reward", kCentre, {0, 0}, {kMeta, kMeta})->gameObject();
+  Dot(ready, "Mark");
+  Caption(ready, "WordOpen", kMeta + 60, -kMeta * 0.5f - 28, captions)->color = kGold;
+  chest->reward.Reset(ready);
+}
+
+void BuildTopRight(SceneObject* root, UIHome& home, GiftPkgLogic& giftPkg, HudFit& fit,
+                   const Text::FitGroup& captions) {
   // Right to left, so the gift pack, shown only once its offer opens, leaves no gap.
   RectTransform* row = ui::Rect(root, "TopRight", kTopRight, {-24, -20}, {4 * 112, 120}, {1, 1});
   Placed(fit, row, {kTopRight, {-22, -118}, {4 * 112, 120}, {1, 1}});
@@ -163,9 +197,11 @@ void BuildTopRight(SceneObject* root, UIHome& home, HudFit& fit, const Text::Fit
     RT(b)->Place({1, 1}, {-56 - 112.f * slot, -48}, {kMeta, kMeta});
     Placed(fit, RT(b), {{1, 1}, {-56 - 112.f * slot, -52}, {kTall, kTall}});
   };
-  Button* gift =
-      MetaButton(p, "btnGiftPkg", "GiftPkg", "WordGiftPack", captions, [&home] { home.OnBtnGiftPkg(); });
+  UIButton* gift = MetaButton<UIButton>(p, "btnGiftPkg", "GiftPkg", "WordGiftPack", captions,
+                                        [&home] { home.OnBtnGiftPkg(); });
   place(gift, 3);
+  GiftPkgTimer(gift);
+  giftPkg.btnGiftPkg.Reset(gift);
   gift->gameObject()->SetActive(false);
   Button* noAd =
       MetaButton(p, "btnNoAd", "Remove", "WordRemoveAds", captions, [&home] { home.OnBtnRemove(); });
@@ -289,7 +325,8 @@ HomeRefs BuildHome(Scene& scene, int order) {
   const Text::FitGroup captions = std::make_shared<std::vector<Text*>>();
   BuildProfile(root, home, *fit, captions);
   BuildCoins(root, home, *fit);
-  BuildTopRight(root, home, *fit, captions);
+  BuildTopRight(root, home, *gift, *fit, captions);
+  BuildChest(root, *fit, captions);
 
   // The meta buttons: a column each side in landscape, two rows of icons in portrait.
   struct Meta {

@@ -23,12 +23,14 @@
 #include "match/SnakeData.h"
 #include "meta/CharacterHome.h"
 #include "meta/CollectDlg.h"
+#include "meta/GiftPkgDlg.h"
+#include "meta/GiftPkgLogic.h"
 #include "meta/LevelUpDlg.h"
 #include "meta/MarketDlg.h"
 #include "meta/OwnInfoDlg.h"
 #include "meta/ReadyDlg.h"
-#include "meta/SkinTryDlg.h"
 #include "meta/SettingDlg.h"
+#include "meta/SkinTryDlg.h"
 #include "meta/TaskDlg.h"
 #include "meta/UITheme.h"
 #include "meta/VideoCoinDlg.h"
@@ -254,11 +256,17 @@ TEST(HomeScreen, AWatchedVideoCreditsAHundredCoinsAClosedOneNothingAndNoVideoSay
 }
 
 TEST(HomeScreen, TheThemeScreenRoundTripSkipsTheGiftPackCheck) {
-  LogCapture log;
-  HomeRig rig({1280, 720}, HomeRig::SignedIn);
+  // The 7th match was played before this start: entering the home screen offers the pack.
+  HomeRig rig({1280, 720}, [] {
+    HomeRig::SignedIn();
+    StorageSnake::AddPlayNum(GiftPkgLogic::OpenPlayTime);
+  });
   rig.app.StepSeconds(0.5);
-  const int entered = Count(log, "gift pack offer: home entered");
-  EXPECT_EQ(entered, 1) << "the start enters the home screen";
+  ASSERT_TRUE(GiftPkgDlg::Showing()) << "the start enters the home screen";
+  GiftPkgDlg::Current()->Dismiss();
+  rig.app.StepSeconds(0.5);
+  // Its next turn has come, yet coming back from the theme screen does not offer it.
+  StorageSnake::AddPlayNum(GiftPkgLogic::PopPerTime);
   ASSERT_TRUE(rig.app.Tap("BtnTheme"));
   rig.app.StepSeconds(0.5);
   EXPECT_TRUE(rig.act->theme->IsShowing());
@@ -267,8 +275,11 @@ TEST(HomeScreen, TheThemeScreenRoundTripSkipsTheGiftPackCheck) {
   rig.app.StepSeconds(0.5);
   EXPECT_FALSE(rig.act->theme->IsShowing());
   EXPECT_TRUE(rig.home->gameObject()->activeSelf());
-  EXPECT_EQ(Count(log, "gift pack offer: home entered"), entered);
+  EXPECT_FALSE(GiftPkgDlg::Showing());
   EXPECT_EQ(HomeRig::Sim().CallCount("AppGameExit"), 0);
+  // Whereas coming home from a match does.
+  rig.home->Show(false);
+  EXPECT_TRUE(GiftPkgDlg::Showing());
 }
 
 TEST(HomeScreen, TheBackKeyOnTheHomeScreenLeavesTheGame) {

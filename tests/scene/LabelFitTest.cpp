@@ -38,8 +38,12 @@
 #include "match/TipToast.h"
 #include "meta/CharacterTheme.h"
 #include "meta/ChargeData.h"
+#include "meta/ChestDlg.h"
 #include "meta/CollectDlg.h"
 #include "meta/GameReviveDlg.h"
+#include "meta/GiftDlg.h"
+#include "meta/GiftPkgDlg.h"
+#include "meta/GiftPkgLogic.h"
 #include "meta/LangSelectDlg.h"
 #include "meta/LevelUpDlg.h"
 #include "meta/MarketDlg.h"
@@ -100,9 +104,10 @@ std::vector<Text*> ShownLabels(testing_support::TestApp& app) {
 }
 
 /// The nearest ancestor with a picture: the panel or button the label is written on. A
-/// home button's caption stands under its badge, on the screen itself.
+/// home button's caption, and the chest's countdown in its place, stand under its badge,
+/// on the screen itself.
 SceneObject* Backing(SceneObject* o) {
-  if (o->name() == "Caption") return nullptr;
+  if (o->name() == "Caption" || o->name() == "lblTimer") return nullptr;
   for (SceneObject* p = o->parent(); p; p = p->parent())
     if (auto* img = p->GetComponent<UiImage>(); img && img->enabled() && !p->GetComponent<Canvas>()) return p;
   return nullptr;
@@ -346,6 +351,11 @@ TEST(LabelFit, TheHudAndEveryDialogFitTheirTextsInEveryLanguage) {
       g.app.StepSeconds(1.5);
       EXPECT_TRUE(g.app.Find("GameOver")->activeInHierarchy()) << at;
       misfits += Misfits(g.app, at + ", game over dialog");
+      // The 7th match's game over offers the gift pack over it.
+      if (GiftPkgDlg::Showing()) {
+        GiftPkgDlg::Current()->Dismiss();
+        g.app.StepSeconds(kDialogSettled);
+      }
       // The replay's props, with a price, free uses, a selected prop and a lock showing.
       ASSERT_TRUE(g.app.Tap("BtnReplay"));
       g.app.StepSeconds(0.5);
@@ -540,6 +550,46 @@ TEST(LabelFit, TheDailyDialogsFitTheirTextsInEveryLanguage) {
   Localization::Reset();
 }
 
+/// The online chest closed and open, the gift chests closed and all open, and the gift pack
+/// with the most coins.
+TEST(LabelFit, TheChestsAndTheGiftPackFitTheirTextsInEveryLanguage) {
+  for (const Window& w : kWindows) {
+    Game g(w.size, true, w.uiScale);
+    CloseSignIn(g);
+    const GiftCfgItem pack = GiftPkgLogic::Ins->config.items.back();
+    std::string misfits;
+    for (const std::string& lang : Localization::Languages()) {
+      ASSERT_TRUE(Localization::TrySetLanguage(lang));
+      const std::string at = std::string(w.name) + ", " + lang;
+      ChestDlg::ShowDlg(nullptr);
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, at + ", chest closed");
+      ChestDlg::Current()->ShowOpened(true);
+      misfits += Misfits(g.app, at + ", chest open");
+      ChestDlg::Current()->Dismiss();
+      GiftDlg::ShowDlg(nullptr);
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, at + ", gift chests");
+      GiftDlg& gift = *GiftDlg::Current();
+      for (auto& chest : gift.chests) {
+        chest->isSelected = chest->isOpen = true;
+        chest->Valid();
+      }
+      gift.btnReward->SetActive(true);
+      gift.btnClose->SetActive(true);
+      misfits += Misfits(g.app, at + ", gift chests open");
+      gift.Dismiss();
+      GiftPkgDlg::ShowDlg(pack, 12 * 3600);
+      g.app.StepSeconds(kDialogSettled);
+      misfits += Misfits(g.app, at + ", gift pack");
+      GiftPkgDlg::Current()->Dismiss();
+      g.app.StepSeconds(kDialogSettled);
+    }
+    EXPECT_EQ(misfits, "");
+  }
+  Localization::Reset();
+}
+
 /// The smallest side of every button shown, in window pixels, and the smallest size any
 /// shown label is drawn at.
 struct Sizes {
@@ -580,6 +630,17 @@ TEST(PortraitFit, EveryButtonIsAFingerWideAndTextsStayReadableOnAPhone) {
       SettingDlg::Current()->OnBtnLang();
       home.app.StepSeconds(kDialogSettled);
       Measure(home.app, s);
+      ChestDlg::ShowDlg(nullptr);
+      home.app.StepSeconds(kDialogSettled);
+      Measure(home.app, s);
+      ChestDlg::Current()->ShowOpened(true);
+      Measure(home.app, s);
+      ChestDlg::Current()->Dismiss();
+      GiftPkgDlg::ShowDlg(GiftPkgLogic::Ins->config.items[0], 100);
+      home.app.StepSeconds(kDialogSettled);
+      Measure(home.app, s);
+      GiftPkgDlg::Current()->Dismiss();
+      home.app.StepSeconds(kDialogSettled);
       LangSelectDlg::Current()->Dismiss();
       SettingDlg::Current()->Dismiss();
       OwnInfoDlg::ShowDlg();

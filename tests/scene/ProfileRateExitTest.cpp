@@ -76,7 +76,7 @@ TEST(OwnInfoDlg, ShowsTheStoredRecordsAndTheLevelAsTheHomeScreenShowsIt) {
     StorageSnake::SetMaxSurvival(3725);
     StorageSnake::AddPlayTime(65);
     StorageSnake::AddKillers(42);
-    StorageSnake::AddPlayNum(7);
+    StorageSnake::AddPlayNum(6);  // one short of the gift pack offer, which would cover the home
     StorageSnake::AddGameExp(130);
   });
   OwnInfoDlg& dlg = OpenProfile(rig);
@@ -84,7 +84,7 @@ TEST(OwnInfoDlg, ShowsTheStoredRecordsAndTheLevelAsTheHomeScreenShowsIt) {
   EXPECT_EQ(dlg.lblSurvival->text(), "1h2m5s");
   EXPECT_EQ(dlg.lblPlayTime->text(), "1m5s");
   EXPECT_EQ(dlg.lblKill->text(), "42");
-  EXPECT_EQ(dlg.lblPlayNum->text(), "7");
+  EXPECT_EQ(dlg.lblPlayNum->text(), "6");
   EXPECT_EQ(dlg.lblLvl->text(), rig.home->lblLvl->text());
   EXPECT_NE(dlg.lblLvl->text(), "0");
   EXPECT_FLOAT_EQ(dlg.lvlProgress->fillAmount, rig.home->lvlProgress->fillAmount);

@@ -8,6 +8,7 @@
 #include "engine/assets/EmojiRaster.h"
 #include "engine/core/Log.h"
 #include "scene/art/ArtKit.h"
+#include "scene/art/ChestArt.h"
 #include "scene/art/HomeArt.h"
 #include "scene/art/SettingsArt.h"
 
@@ -76,6 +77,7 @@ void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
         homeArt::AddHomeArt(a, emoji);
       },
       settingsArt::AddSettingsArt,
+      chestArt::AddChestArt,
   };
   std::vector<engine::Atlas> parts(std::size(groups));
   std::vector<std::thread> painters;
