@@ -58,6 +58,8 @@ engine::Button* BottomButton(SceneObject* parent, const char* name, const char* 
   Text* label = b->gameObject()->Find("Label")->GetComponent<Text>();
   if (term) label->SetTermKey(term);
   label->JoinFitGroup(group);
+  label->fontSize = 36;
+  label->minFontSize = ui::MinFontSize(36);
   label->outline = true;
   label->effectColor = Color{0, 0, 0, 0.4f};
   if (icon) {
