@@ -134,27 +134,7 @@ void BuildProfile(SceneObject* root, UIHome& home, HudFit& fit, const Text::FitG
 void BuildCoins(SceneObject* root, UIHome& home, HudFit& fit) {
   RectTransform* box = ui::Rect(root, "Coins", kTop, {0, -30}, {300, 60}, {0.5f, 1});
   Placed(fit, box, {kTopRight, {-10, -38}, {256, 60}, {1, 1}});
-  SceneObject* p = box->gameObject();
-  // The back and the figure follow the box's width, which differs per orientation.
-  RectTransform* back = ui::Panel(p, "Back", kPanel, kCentre, {0, 0}, {300, 56}, kDimPanel)->rectTransform();
-  back->StretchToParent();
-  back->sizeDelta = {0, -4};
-  ui::Image(p, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {46, 46}, Color::White(), {0, 0.5f});
-  home.lblCoin = ui::Label(p, "lblCoin", "0", 28, kCentre, {0, 0}, {130, 44}, TextAnchor::MiddleCenter);
-  RectTransform* figure = home.lblCoin->rectTransform();
-  figure->StretchToParent();
-  figure->sizeDelta = {-(56 + 50), -16};
-  figure->SetAnchoredPosition({3, 0});
-  home.lblCoin->bold = true;
-  home.lblCoin->color = kGold;
-  // A finger's size to tap, a small "+" to see.
-  UIButton* add = ui::HitButton(p, "BtnCoin", {0, 0}, HudFit::kPortraitMinButton, kButton, {42, 42});
-  add->AddListener([&home] { home.OnBtnCoin(); });
-  RectTransform* hit = add->gameObject()->GetComponent<RectTransform>();
-  hit->anchorMin = hit->anchorMax = {1, 0.5f};
-  hit->SetAnchoredPosition({-27, 0});
-  ui::Label(add->gameObject(), "Plus", "+", 30, kCentre, {0, 2}, {40, 40}, TextAnchor::MiddleCenter)->bold =
-      true;
+  home.lblCoin = FillCoinBox(box->gameObject(), [&home] { home.OnBtnCoin(); });
 }
 
 /// The gift pack's countdown on a light badge over the lower edge of its button: the
@@ -287,6 +267,30 @@ void BuildSparks(SceneObject* layer) {
 }
 
 }  // namespace
+
+Text* FillCoinBox(SceneObject* box, std::function<void()> onAdd) {
+  // The back and the figure follow the box's width, which differs per orientation.
+  RectTransform* back = ui::Panel(box, "Back", kPanel, kCentre, {0, 0}, {300, 56}, kDimPanel)->rectTransform();
+  back->StretchToParent();
+  back->sizeDelta = {0, -4};
+  ui::Image(box, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {46, 46}, Color::White(), {0, 0.5f});
+  Text* label = ui::Label(box, "lblCoin", "0", 28, kCentre, {0, 0}, {130, 44}, TextAnchor::MiddleCenter);
+  RectTransform* figure = label->rectTransform();
+  figure->StretchToParent();
+  figure->sizeDelta = {-(56 + 50), -16};
+  figure->SetAnchoredPosition({3, 0});
+  label->bold = true;
+  label->color = kGold;
+  // A finger's size to tap, a small "+" to see.
+  UIButton* add = ui::HitButton(box, "BtnCoin", {0, 0}, HudFit::kPortraitMinButton, kButton, {42, 42});
+  add->AddListener(std::move(onAdd));
+  RectTransform* hit = add->gameObject()->GetComponent<RectTransform>();
+  hit->anchorMin = hit->anchorMax = {1, 0.5f};
+  hit->SetAnchoredPosition({-27, 0});
+  ui::Label(add->gameObject(), "Plus", "+", 30, kCentre, {0, 2}, {40, 40}, TextAnchor::MiddleCenter)->bold =
+      true;
+  return label;
+}
 
 HomeRefs BuildHome(Scene& scene, int order) {
   HomeRefs out;

@@ -10,10 +10,13 @@
 // top, the meta buttons in two rows of icons under the title, and stack the mode buttons
 // full width at the bottom.
 
+#include <functional>
+
 namespace engine {
 class Canvas;
 class Scene;
 class SceneObject;
+class Text;
 }  // namespace engine
 class GiftPkgLogic;
 class UIHome;
@@ -29,6 +32,10 @@ struct HomeRefs {
   UITheme* theme = nullptr;
   GiftPkgLogic* giftPkg = nullptr;
 };
+
+/// Fills a coin balance box (the home's and the theme screen's): its back, the coin, the
+/// figure, which it returns, and the "+" button at its right end calling `onAdd`.
+engine::Text* FillCoinBox(engine::SceneObject* box, std::function<void()> onAdd);
 
 /// Builds the home canvas in `scene` (sorting order `order`); the art must be in the atlas.
 HomeRefs BuildHome(engine::Scene& scene, int order = -10);

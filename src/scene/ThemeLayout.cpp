@@ -19,6 +19,7 @@
 #include "meta/ThemeBotItem.h"
 #include "meta/UITheme.h"
 #include "player/SnakeSkin.h"
+#include "scene/HomeLayout.h"
 #include "scene/HudLayout.h"
 #include "scene/UiBuild.h"
 #include "scene/art/GameArt.h"
@@ -35,7 +36,6 @@ static_assert(kEyeCount == CharacterTheme::kEyeChoices && kMouthCount == Charact
 constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f},
     kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr Color kGold = Color::Hex(0xFFD54A);
-constexpr Color kDimPanel{0.05f, 0.07f, 0.16f, 0.72f};
 constexpr Color kCard{0.16f, 0.19f, 0.3f, 1};
 /// The light grey the choices' heads and markings are shown in: the pictures' own shading.
 constexpr Color kChoiceTint = Color::Hex(0xE6EEF5);
@@ -90,26 +90,7 @@ void BuildTopBar(SceneObject* p, UITheme& theme, HudFit& fit) {
 
   RectTransform* box = ui::Rect(p, "Coins", kTopRight, {-24, -30}, {280, 60}, {1, 1});
   Fit(fit, box, {kTopRight, {-24, -30}, {280, 60}, {1, 1}}, {kTopRight, {-10, -40}, {256, 60}, {1, 1}});
-  SceneObject* coins = box->gameObject();
-  RectTransform* back2 =
-      ui::Panel(coins, "Back", kPanel, kCentre, {0, 0}, {300, 56}, kDimPanel)->rectTransform();
-  back2->StretchToParent();
-  back2->sizeDelta = {0, -4};
-  ui::Image(coins, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {46, 46}, Color::White(), {0, 0.5f});
-  theme.lblCoin = ui::Label(coins, "lblCoin", "0", 28, kCentre, {0, 0}, {130, 44}, TextAnchor::MiddleCenter);
-  RectTransform* figure = theme.lblCoin->rectTransform();
-  figure->StretchToParent();
-  figure->sizeDelta = {-(56 + 50), -16};
-  figure->SetAnchoredPosition({3, 0});
-  theme.lblCoin->bold = true;
-  theme.lblCoin->color = kGold;
-  UIButton* add = ui::HitButton(coins, "BtnCoin", {0, 0}, kTall, kButton, {42, 42});
-  add->AddListener([t] { t->OnBtnCoin(); });
-  RectTransform* hit = RT(add);
-  hit->anchorMin = hit->anchorMax = {1, 0.5f};
-  hit->SetAnchoredPosition({-27, 0});
-  ui::Label(add->gameObject(), "Plus", "+", 30, kCentre, {0, 2}, {40, 40}, TextAnchor::MiddleCenter)->bold =
-      true;
+  theme.lblCoin = FillCoinBox(box->gameObject(), [t] { t->OnBtnCoin(); });
 
   // The video: a badge with its icon and the coins it gives.
   UiImage* video = ui::Image(p, "BtnVideo", homeArt::kBadge, kTopRight, {-350, -12}, {84, 84});
