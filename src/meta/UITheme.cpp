@@ -73,6 +73,7 @@ void UITheme::OnToggleChange() {
   SetShown(page1, On(tg1));
   SetShown(page2, On(tg2));
   SetShown(page3, On(tg3));
+  SetShown(btnRevoke, !On(tg1));
   SetShown(layModel, true);
 }
 

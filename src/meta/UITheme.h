@@ -31,6 +31,8 @@ class UITheme : public engine::Component {
   engine::Handle<engine::SceneObject> page1, page2, page3;  ///< bottles, colours, eyes and mouths
   engine::Handle<engine::Text> lblCoin;                     ///< the balance; video coins fly to it
   engine::Handle<engine::SceneObject> layModel;             ///< the preview area
+  /// The undo button, which has nothing to undo on the upgrades page.
+  engine::Handle<engine::SceneObject> btnRevoke;
   /// Eye and mouth choices: 0..12 the eyes, 13 + m mouth m.
   std::vector<engine::Handle<engine::Toggle>> faces;
   /// Colour choices: toggle i is colour i of the colour table.
@@ -56,7 +58,8 @@ class UITheme : public engine::Component {
   void ColorsOff();
 
   // Handlers.
-  /// A tab changed: each page shows exactly while its tab is on.
+  /// A tab changed: each page shows exactly while its tab is on; the undo button with the
+  /// look's pages.
   void OnToggleChange();
   /// A colour choice turned on: that colour joins the pattern. The choice goes off again,
   /// so the next tap on it adds it once more.

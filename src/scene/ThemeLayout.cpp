@@ -159,6 +159,7 @@ void BuildPreview(SceneObject* p, UITheme& theme, HudFit& fit) {
   engine::Button* revoke = ui::Button(a, "BtnRevoke", kButtonOrange, "", kCentre, {-110, -225}, {150, 100},
                                       [t] { t->OnBtnRevoke(); });
   Fit(fit, RT(revoke), {kCentre, {-110, -225}, {150, 100}}, {kCentre, {160, 70}, {250, kTall}});
+  theme.btnRevoke = revoke->gameObject();
   Text* undo = revoke->gameObject()->Find("Label")->GetComponent<Text>();
   undo->SetTermKey("WordUndo");
   undo->fontSize = 28;

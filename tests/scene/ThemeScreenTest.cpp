@@ -232,6 +232,7 @@ TEST_F(ThemeScreen, BottleLevelsCostTheirPricesInTheirOwnOrderUpToLevelTen) {
     if (b->id == FoodId::BotRadar) radar = b.get();
   ASSERT_NE(radar, nullptr);
   EXPECT_FALSE(radar->progress->gameObject()->activeSelf()) << "no bar at level 0";
+  EXPECT_FALSE(Shown("BtnRevoke")) << "nothing to undo on this page";
   const int prices[] = {500, 1000, 5000, 1500, 5000, 2000, 10000, 2500, 15000, 20000};
   int coins = total;
   for (int lvl = 0; lvl < 10; ++lvl) {
