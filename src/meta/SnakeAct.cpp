@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/AppPause.h"
 #include "app/DateUtil.h"
 #include "app/GameApp.h"
 #include "app/Toast.h"
@@ -234,3 +235,8 @@ void SnakeAct::OnPaySkuInfo(const std::string& message) {
   }
   MarketDlg::Refresh();
 }
+
+void SnakeAct::OnAppUnFocus() { AppPause::SetFocus(false); }
+void SnakeAct::OnAppFocus() { AppPause::SetFocus(true); }
+void SnakeAct::OnAppPause() { AppPause::SetBackground(true); }
+void SnakeAct::OnAppResume() { AppPause::SetBackground(false); }

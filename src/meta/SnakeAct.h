@@ -60,6 +60,12 @@ class SnakeAct : public MatchScreen {
   /// The back key that no dialog took: the theme screen goes home, a running match asks
   /// whether to leave, the home screen leaves the game. No sound.
   void OnBackPressed(bool sound) override;
+  /// The window lost or regained the focus, the application went to the background or came
+  /// back: meanwhile the game holds still and silent (AppPause).
+  void OnAppUnFocus() override;
+  void OnAppFocus() override;
+  void OnAppPause() override;
+  void OnAppResume() override;
   /// Shares `score` with the scene tag `scene` ("GameOver", "LvlUp").
   static void AppShare(const std::string& scene, int score);
 

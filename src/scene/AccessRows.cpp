@@ -5,6 +5,7 @@
 #include "app/UIButton.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNav.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/ArenaLook.h"
@@ -78,4 +79,6 @@ void AddAccessRows(HudFit& fit, SettingsLayout::SettingRows& rows, SettingDlg& d
       rows.Switch("setReducedMotion", "OptReducedMotion"), [] { return Preference::ReducedMotion(); },
       [](bool on) { Preference::SetReducedMotion(on); });
   ScaleRow(fit, rows);
+  // A game controller moves between the dialog's controls.
+  dlg.gameObject()->AddComponent<FocusNav>();
 }

@@ -34,6 +34,7 @@
 #include "match/UIJoystick.h"
 #include "meta/GameReviveDlg.h"
 #include "meta/GameStartup.h"
+#include "meta/DesktopKeys.h"
 #include "meta/GiftDlg.h"
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
@@ -373,6 +374,7 @@ GameScene* BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     act->uiShadow.Reset(home.uiShadow);
     act->uiParticle.Reset(home.uiParticle);
     act->home = home.home;
+    actObj->AddComponent<DesktopKeys>()->home = home.home;
     act->theme = home.theme;
     act->game = &game;
     act->transition = shell.transition;

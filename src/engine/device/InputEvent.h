@@ -33,7 +33,9 @@ enum class Key : uint8_t {
   C,  ///< with Ctrl: copy in text fields
   V,  ///< with Ctrl: paste in text fields
   X,  ///< with Ctrl: cut in text fields
+  F10,  ///< opens the settings
   F11,
+  F12,  ///< saves a screenshot
   LeftShift,
   LeftCtrl,
   Count  ///< number of key codes (array size for held-key tables)

@@ -77,6 +77,14 @@ bool MainLoop::Step() {
 
   render_.Render(scene_, r);
   if (afterRender_) afterRender_();
+  if (!shotPath_.empty()) {
+    const std::string path = std::move(shotPath_);
+    shotPath_.clear();
+    auto done = std::move(shotDone_);
+    shotDone_ = nullptr;
+    const bool saved = SaveFrame(path);
+    if (done) done(saved);
+  }
   bool shotDue = !opt_.screenshot.empty() && simTime_ + kTimeEpsilon >= opt_.screenshotAt;
   if (shotDue) {
     if (!SaveFrame(opt_.screenshot)) exitCode_ = 1;
@@ -89,6 +97,12 @@ bool MainLoop::Step() {
   if (quitRequested_ || StopSignal::Raised()) stop_ = true;
   if (!stop_ && platform_.realTime() && opt_.maxFps > 0) platform_.PaceFrame(1.0 / opt_.maxFps);
   return !stop_;
+}
+
+void MainLoop::RequestScreenshot(std::string path, std::function<void(bool)> done) {
+  if (shotDone_) shotDone_(false);
+  shotPath_ = std::move(path);
+  shotDone_ = std::move(done);
 }
 
 bool MainLoop::SaveFrame(const std::string& path) {

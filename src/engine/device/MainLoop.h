@@ -50,6 +50,10 @@ class MainLoop {
 
   /// Asks the running loop to stop after the current frame (the exit flow, tests).
   static void RequestQuit() { quitRequested_ = true; }
+  /// Asks the running loop to save the next frame it renders as a PNG at `path` (the
+  /// screenshot key); `done` then runs with whether it was saved. A second request before
+  /// that frame replaces the first, whose `done` runs with false.
+  static void RequestScreenshot(std::string path, std::function<void(bool saved)> done);
 
   /// Called every frame after the events and before the scene's frame, with the frame's dt
   /// (autopilots, replays).
@@ -75,6 +79,8 @@ class MainLoop {
   bool stop_ = false;
   int exitCode_ = 0;
   static inline bool quitRequested_ = false;
+  static inline std::string shotPath_;
+  static inline std::function<void(bool)> shotDone_;
 };
 
 }  // namespace engine

@@ -56,8 +56,12 @@ Key MapKey(SDL_Keycode k) {
       return Key::V;
     case SDLK_x:
       return Key::X;
+    case SDLK_F10:
+      return Key::F10;
     case SDLK_F11:
       return Key::F11;
+    case SDLK_F12:
+      return Key::F12;
     case SDLK_LSHIFT:
       return Key::LeftShift;
     case SDLK_LCTRL:
