@@ -28,10 +28,15 @@ using engine::InputEvent;
 
 namespace {
 
-/// The loudest sample the mixer makes over the next few milliseconds.
+/// The loudest sample the mixer makes over a few milliseconds of a steady tone.
 float Loudness() {
+  auto tone = std::make_shared<engine::PcmBuffer>();
+  tone->samples.assign(4800, 0.5f);
+  engine::Mixer& mixer = engine::Mixer::Instance();
+  const engine::VoiceId voice = mixer.Play(tone, {1, 1, true});
   std::vector<float> out(2 * 256);
-  engine::Mixer::Instance().Render(out.data(), 256);
+  mixer.Render(out.data(), 256);
+  mixer.Stop(voice);
   float peak = 0;
   for (float v : out) peak = std::max(peak, std::fabs(v));
   return peak;
@@ -57,9 +62,6 @@ TEST(DesktopHabits, AWindowAwayHoldsTheMatchStillAndSilentUntilItIsBack) {
     app.StepSeconds(1.5);
     SnakeObj* me = gs->game->character;
     ASSERT_NE(me, nullptr);
-    auto tone = std::make_shared<engine::PcmBuffer>();
-    tone->samples.assign(48000, 0.5f);
-    const engine::VoiceId voice = engine::Mixer::Instance().Play(tone, {1, 1, true});
     ASSERT_GT(Loudness(), 0.1f);
 
     Send(app, c.away);
@@ -77,7 +79,6 @@ TEST(DesktopHabits, AWindowAwayHoldsTheMatchStillAndSilentUntilItIsBack) {
     app.StepSeconds(0.5);
     EXPECT_NE(me->head->position, at) << "and moves on";
     EXPECT_GT(Loudness(), 0.1f);
-    engine::Mixer::Instance().Stop(voice);
     scene_test::End(*gs->game);
   }
 }
