@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "player/Preference.h"
 
 using namespace engine;
 
@@ -30,6 +31,7 @@ void ExtendUI::TurnLight(Component* light) {
   if (!light) return;
   constexpr float kTurn = -180, kSeconds = 7.25f;
   Tweens::Kill(light);
+  if (Preference::ReducedMotion()) return;  // the light stands still
   SceneObject* o = light->gameObject();
   Tweens::Rotate(o, o->transform().localRotation + kTurn, kSeconds)
       ->SetEase(Ease::Linear)

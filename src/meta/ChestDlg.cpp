@@ -18,6 +18,7 @@
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
 #include "player/AnaLog.h"
+#include "player/Preference.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void ChestDlg::ShowDlg(OnlineChest* online) {
 void ChestDlg::TurnLight(engine::UiImage* light, float secondsPerLoop) {
   if (!light) return;
   engine::Tweens::Kill(light);
+  if (Preference::ReducedMotion()) return;  // the light stands still
   engine::SceneObject* obj = light->gameObject();
   engine::Tweens::Rotate(obj, obj->transform().localRotation + RotateVector, secondsPerLoop)
       ->SetEase(engine::Ease::Linear)

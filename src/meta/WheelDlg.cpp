@@ -16,6 +16,7 @@
 #include "meta/CollectDlg.h"
 #include "meta/SnakeAct.h"
 #include "meta/UIHome.h"
+#include "player/Preference.h"
 #include "player/StorageSnake.h"
 
 namespace {
@@ -84,7 +85,7 @@ void WheelDlg::Update() {
 
 void WheelDlg::IdleTurn() {
   engine::SceneObject* wheel = node.get();
-  if (!wheel) return;
+  if (!wheel || Preference::ReducedMotion()) return;  // no idle turning with reduced motion
   engine::Tweens::Rotate(wheel, wheel->transform().localRotation + RotateVector, kIdleSeconds)
       ->SetEase(engine::Ease::Linear)
       ->SetLoops(-1, engine::LoopType::Incremental)

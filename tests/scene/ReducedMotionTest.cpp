@@ -9,7 +9,9 @@
 
 #include "HomeRig.h"
 #include "app/DialogLayout.h"
+#include "app/ExtendUI.h"
 #include "app/UITransition.h"
+#include "engine/ui/UiImage.h"
 #include "meta/CharacterHome.h"
 #include "player/Preference.h"
 
@@ -65,6 +67,21 @@ TEST(ReducedMotion, TheFadeAndTheDialogsAreShorterAndStill) {
     // The enter takes 0.25 s, or 0.1 s with reduced motion.
     rig.app.StepSeconds(0.12);
     EXPECT_EQ(d.group->alpha < 1.f, !m.reduced) << d.group->alpha;
+  }
+}
+
+TEST(ReducedMotion, TheLightBehindARewardStandsStill) {
+  for (const Mode& m : kModes) {
+    SCOPED_TRACE(m.name);
+    HomeRig rig({1280, 720}, [&] {
+      HomeRig::SignedIn();
+      Preference::SetReducedMotion(m.reduced);
+    });
+    engine::RectTransform* rt = engine::RectTransform::Create(rig.app.Find("HomeCanvas"), "Light");
+    auto* light = rt->gameObject()->AddComponent<engine::UiImage>();
+    ExtendUI::TurnLight(light);
+    rig.app.StepSeconds(1);
+    EXPECT_EQ(rt->transform().localRotation == 0, m.reduced) << rt->transform().localRotation;
   }
 }
 
