@@ -444,6 +444,7 @@ std::vector<int> SnakeMap::SnakeIds(int r) const {
   std::sort(list.begin(), list.end(),
             [](const SnakeEntity* a, const SnakeEntity* b) { return a->stamp < b->stamp; });
   std::vector<int> ids;
+  ids.reserve(list.size());
   for (const SnakeEntity* e : list) ids.push_back(e->entityId);
   return ids;
 }

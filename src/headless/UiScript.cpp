@@ -297,7 +297,10 @@ bool UiScript::Parse(std::string_view text, const std::string& file, UiScript* o
     ++lineNo;
     if (line.empty() || line.front() == '#') continue;
     auto fail = [&](const std::string& why) {
-      *error = file + ":" + std::to_string(lineNo) + ": " + why + ": " + std::string(line);
+      *error = file + ":";
+      *error += std::to_string(lineNo);
+      (*error += ": ") += why;
+      (*error += ": ") += line;
       return false;
     };
     if (line.find('\0') != std::string_view::npos) return fail("the line holds a zero byte");

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-class JsonAsset {
+// The implicit moves only move a string and a json value, neither of which throws; the check
+// cannot see through nlohmann's invariant assertions.
+class JsonAsset {  // NOLINT(bugprone-exception-escape)
  public:
   using Pointer = nlohmann::json::json_pointer;
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 
@@ -10,7 +11,7 @@ namespace {
 // Destroys its object when the delay has passed (DestroyDelayed).
 class DelayedDestroy : public Component {
  public:
-  DelayedDestroy(Handle<SceneObject> target, double seconds) : target_(target), left_(seconds) {}
+  DelayedDestroy(Handle<SceneObject> target, double seconds) : target_(std::move(target)), left_(seconds) {}
   void Update() override {
     left_ -= Time::deltaTime;
     if (left_ > 0) return;

@@ -34,6 +34,7 @@ void Platform::PaceFrame(double minFrameSeconds) {
   }
 }
 
-bool Platform::StartAudio(AudioMix) { return false; }
+// By value as the overrides take the mix over; this one has no device to give it to.
+bool Platform::StartAudio(AudioMix) { return false; }  // NOLINT(performance-unnecessary-value-param)
 
 }  // namespace engine
