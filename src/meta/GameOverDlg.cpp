@@ -12,16 +12,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/loc/Localization.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
 #include "engine/ui/UiImage.h"
 #include "match/ResSnake.h"
-#include "match/SnakeCamera.h"
 #include "match/SnakeData.h"
-#include "match/SnakeGame.h"
 #include "meta/CollectDlg.h"
 #include "meta/GiftPkgLogic.h"
 #include "meta/MatchScreen.h"
@@ -173,12 +170,9 @@ void GameOverDlg::OnBtnAdd() {
   KestrelBridge::AnalysisLog("ZGameOverAdd");
   Handle<GameOverDlg> self(this);
   KestrelBridge::AdvertRewardShow("Game", "OverAdd", [self] {
-    GameOverDlg* d = self.get();
-    if (!d) return;
-    Vec3 from{};
-    if (SnakeGame* game = SnakeGame::Ins(); game && game->Camera && game->Camera->Camera)
-      from = game->Camera->Camera->transform().position();
-    CollectDlg::ShowDlg(kAddCoins, from + Vec3{0, -1, 0}, d->lblCoin.get(), kCoinUnit);
+    // The coins come from the middle of the view, where the video played.
+    if (GameOverDlg* d = self.get())
+      CollectDlg::ShowDlg(kAddCoins, UIParticle::WorldPos(nullptr), d->lblCoin.get(), kCoinUnit);
   });
 }
 
