@@ -138,13 +138,18 @@ void SnakeGame::OnSnakeBeDefeated(SnakeObj& snake) {
   int64_t matchId = PlayTimeId;
   SnakeObj* previous = &snake;
   ++pendingRebirths_;
-  engine::Tweens::NewSequence()->AppendInterval(kRebornDelay)->AppendCallback([this, previous, matchId] {
-    --pendingRebirths_;
-    if (matchId == PlayTimeId && (status == GameStatus::Playing || status == GameStatus::Reviving))
-      ReBorn(previous);
-    // The rebirth has read what it needs; the dead snake goes back to the pool either way.
-    SnakeObj::Release(previous);
-  });
+  // Linked to the driver's object: a rebirth still waiting when the match's scene goes away
+  // dies with it (the pool the snake would go back to goes too).
+  engine::Tweens::NewSequence()
+      ->AppendInterval(kRebornDelay)
+      ->AppendCallback([this, previous, matchId] {
+        --pendingRebirths_;
+        if (matchId == PlayTimeId && (status == GameStatus::Playing || status == GameStatus::Reviving))
+          ReBorn(previous);
+        // The rebirth has read what it needs; the dead snake goes back to the pool either way.
+        SnakeObj::Release(previous);
+      })
+      ->SetLink(gameObject());
 }
 
 void SnakeGame::ShowDeath(const SnakeObj& snake) {
