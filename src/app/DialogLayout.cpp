@@ -15,7 +15,8 @@ using namespace engine;
 namespace {
 /// The clip for `full`, chosen each time it plays: with the player's reduced-motion option
 /// on, the panel keeps its size and only fades, in a shorter time.
-Animator::Clip MotionClip(Handle<SceneObject> content, Handle<CanvasGroup> group, ScaleFade full) {
+Animator::Clip MotionClip(const Handle<SceneObject>& content, const Handle<CanvasGroup>& group,
+                          ScaleFade full) {
   ScaleFade calm = full;
   calm.fromScale = calm.toScale = 1;
   calm.duration *= UITransition::kReducedMotionShare;

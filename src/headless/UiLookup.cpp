@@ -1,6 +1,7 @@
 #include "headless/UiLookup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -134,9 +135,11 @@ std::string ShortName(const SceneObject& o, const std::vector<SceneObject*>& amo
 }
 
 std::string PathOf(const SceneObject& o) {
-  std::string path = o.name();
-  for (const SceneObject* a = o.parent(); a; a = a->parent()) path = a->name() + "/" + path;
-  return path;
+  std::vector<const SceneObject*> above;
+  for (const SceneObject* a = o.parent(); a; a = a->parent()) above.push_back(a);
+  std::string path;
+  for (auto a = above.rbegin(); a != above.rend(); ++a) (path += (*a)->name()) += '/';
+  return path += o.name();
 }
 
 }  // namespace UiLookup

@@ -30,6 +30,7 @@ constexpr int kLookRedraws = 16;
 std::vector<engine::Color> ColourPeriod(const std::vector<int>& colors,
                                         const std::vector<engine::Color>& palette) {
   std::vector<engine::Color> seq;
+  seq.reserve(colors.size() + 1);
   for (int c : colors)
     seq.push_back(c >= 0 && size_t(c) < palette.size() ? palette[size_t(c)] : engine::Color::White());
   if (seq.empty()) seq.push_back(engine::Color::White());

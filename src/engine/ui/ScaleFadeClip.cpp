@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Animator::Clip ScaleFadeClip(Handle<SceneObject> scaled, Handle<CanvasGroup> faded, ScaleFade m) {
+Animator::Clip ScaleFadeClip(const Handle<SceneObject>& scaled, const Handle<CanvasGroup>& faded,
+                             ScaleFade m) {
   return [scaled, faded, m]() -> Tween* {
     auto setScale = [scaled](float s) {
       if (SceneObject* o = scaled.get()) o->transform().localScale = {s, s, s};

@@ -23,6 +23,7 @@ struct ScaleFade {
 /// A clip that scales `scaled` uniformly and fades the opacity of `faded` as `motion` says.
 /// The start values are shown at once, so a frame drawn before the first tween step
 /// already looks like the start. Either target may be null (or gone): it is left alone.
-Animator::Clip ScaleFadeClip(Handle<SceneObject> scaled, Handle<CanvasGroup> faded, ScaleFade motion);
+Animator::Clip ScaleFadeClip(const Handle<SceneObject>& scaled, const Handle<CanvasGroup>& faded,
+                             ScaleFade motion);
 
 }  // namespace engine

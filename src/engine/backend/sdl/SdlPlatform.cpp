@@ -7,6 +7,7 @@
 // The leak checker of sanitizer builds reports a few blocks that the X11 and OpenGL driver
 // stack allocates when the window opens; their stacks cannot be unwound past the sanitizer
 // runtime, so they are matched by that frame. Ordinary builds never call this.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the leak sanitizer looks for
 extern "C" const char* __lsan_default_suppressions() { return "leak:libasan.so\nleak:libubsan.so\n"; }
 
 namespace engine {
