@@ -210,7 +210,8 @@ struct World {
       ns->direction = s->direction();
       ns->isShield = s->isShield;
       for (const SnakeBody& b : s->bodies) {
-        bodyStore.push_back(std::make_unique<Body>(Body{b.entityId, b.position, b.radius, b.angles.z, b.index, ns.get()}));
+        bodyStore.push_back(
+            std::make_unique<Body>(Body{b.entityId, b.position, b.radius, b.angles.z, b.index, ns.get()}));
         Body* nb = bodyStore.back().get();
         ns->bodies.push_back(nb);
         mapSnake[nb->id] = nb;
@@ -246,7 +247,9 @@ struct World {
     for (auto& n : nodes[h.id])
       for (int id : snakes[n]) {
         auto it = mapSnake.find(id);
-        if (it == mapSnake.end() || it->second->obj == &s || it->second->obj->isShield || it->second->obj->isDie) continue;
+        if (it == mapSnake.end() || it->second->obj == &s || it->second->obj->isShield ||
+            it->second->obj->isDie)
+          continue;
         Body& o = *it->second;
         if ((o.position.xy() - h.position.xy()).Length() < o.radius + h.radius) {
           s.isDie = true;
@@ -297,8 +300,10 @@ struct World {
           fdir = v;
         }
       }
-    if (best < 10) s.targetAngle = SnakeObj::Vector2Dir(fdir);
-    else if (rng.Range(0, 100) < 20) s.targetAngle = rng.Range(-180.f, 180.f);
+    if (best < 10)
+      s.targetAngle = SnakeObj::Vector2Dir(fdir);
+    else if (rng.Range(0, 100) < 20)
+      s.targetAngle = rng.Range(-180.f, 180.f);
     if (std::fabs(h.position.x) > 45 || std::fabs(h.position.y) > 45)
       s.targetAngle = SnakeObj::Vector2Dir(-h.position.xy());
   }
@@ -329,7 +334,8 @@ struct World {
       b.position.x += v.x * t;
       b.position.y += v.y * t;
       b.radius = r;
-      if (!(SnakeMap::InsideOneRegion(old.x, old.y, r) && SnakeMap::InsideOneRegion(b.position.x, b.position.y, r)))
+      if (!(SnakeMap::InsideOneRegion(old.x, old.y, r) &&
+            SnakeMap::InsideOneRegion(b.position.x, b.position.y, r)))
         RefreshBodyRegion(b);
     }
   }
@@ -462,7 +468,8 @@ void BM_FollowKernel(benchmark::State& state) {
     s->Move();
     benchmark::ClobberMemory();
   }
-  Report(state, counting_new::Count() - before, long(state.iterations()) * long(s->bodies.size()), Clock::now() - t0);
+  Report(state, counting_new::Count() - before, long(state.iterations()) * long(s->bodies.size()),
+         Clock::now() - t0);
 }
 
 // Index upkeep: the region test of every segment before and after its step, and the index

@@ -18,7 +18,8 @@ void BM_Effects(benchmark::State& state) {
     engine::AudioClips::Clear();
     GameSounds::Build();  // registers every clip lazily; the effects are made here
     for (const std::string& name : GameSounds::Names())
-      if (name.rfind("sMusic", 0) != 0) benchmark::DoNotOptimize(engine::AudioClips::Get(name)->LoadAudioData());
+      if (name.rfind("sMusic", 0) != 0)
+        benchmark::DoNotOptimize(engine::AudioClips::Get(name)->LoadAudioData());
   }
   engine::AudioClips::Clear();
 }

@@ -2,9 +2,8 @@
 // Forgiving JSON reads for records that come from the store or the device: a missing member
 // gives the caller's default, a member of the wrong kind never throws.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 class ExtJson {
  public:

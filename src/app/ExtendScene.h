@@ -39,8 +39,8 @@ class ExtSceneColor {
  public:
   /// Red from the top byte, then green, blue and alpha from the lowest byte, each / 255.
   static engine::Color ToColor(uint32_t rgba) {
-    return {float((rgba >> 24) & 255) / 255.f, float((rgba >> 16) & 255) / 255.f, float((rgba >> 8) & 255) / 255.f,
-            float(rgba & 255) / 255.f};
+    return {float((rgba >> 24) & 255) / 255.f, float((rgba >> 16) & 255) / 255.f,
+            float((rgba >> 8) & 255) / 255.f, float(rgba & 255) / 255.f};
   }
   static engine::Color ToColor(int rgba) { return ToColor(uint32_t(rgba)); }
 };

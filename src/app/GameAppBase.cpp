@@ -40,7 +40,9 @@ void GameAppBase::Post(Action action) {
   _run.push_back(std::move(action));
 }
 
-void GameAppBase::PostDelayed(float delay, Action action) { StartRoutine(DelayedAction(delay, std::move(action))); }
+void GameAppBase::PostDelayed(float delay, Action action) {
+  StartRoutine(DelayedAction(delay, std::move(action)));
+}
 
 void GameAppBase::Drain() {
   {

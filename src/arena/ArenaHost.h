@@ -68,11 +68,11 @@ class ArenaHost {
   virtual int PlayNum() const = 0;
 
   // ---- the player's match record (SnakeData) -------------------------------------------
-  virtual int ScoreMul() const = 0;   ///< SnakeData.scoreMul
-  virtual int DieNurMul() const = 0;  ///< SnakeData.dieNurMul
-  virtual bool PropMul5() const = 0;  ///< SnakeData.propMul5
-  virtual bool PropMagic() const = 0; ///< SnakeData.propMagic
-  virtual bool PropDun() const = 0;   ///< SnakeData.propDun
+  virtual int ScoreMul() const = 0;    ///< SnakeData.scoreMul
+  virtual int DieNurMul() const = 0;   ///< SnakeData.dieNurMul
+  virtual bool PropMul5() const = 0;   ///< SnakeData.propMul5
+  virtual bool PropMagic() const = 0;  ///< SnakeData.propMagic
+  virtual bool PropDun() const = 0;    ///< SnakeData.propDun
   /// SnakeData.SetScore(score), SetWeight(bodyLen) and myBodyLen = SnakeData.weight.
   virtual void RecordCharacterSize(int score, int bodyLen) = 0;
   /// SnakeGame.eatNutrition += n (what a revived snake gets back).
@@ -83,9 +83,9 @@ class ArenaHost {
   virtual int BotLvl(FoodId kind) const = 0;
 
   // ---- camera --------------------------------------------------------------------------
-  virtual float CameraTargetSpace() const = 0;       ///< SnakeCamera.TargetSpace
-  virtual void SetCameraTargetSpace(float v) = 0;    ///< zoom that follows the player's size
-  virtual void SetCameraTargetOrtho(float v) = 0;    ///< SnakeCamera.targetOrtho (6 enlarge, 3.6 normal)
+  virtual float CameraTargetSpace() const = 0;     ///< SnakeCamera.TargetSpace
+  virtual void SetCameraTargetSpace(float v) = 0;  ///< zoom that follows the player's size
+  virtual void SetCameraTargetOrtho(float v) = 0;  ///< SnakeCamera.targetOrtho (6 enlarge, 3.6 normal)
 
   // ---- content -------------------------------------------------------------------------
   /// Half the width of the food kind's sprite: the food's radius in world units.

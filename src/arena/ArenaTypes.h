@@ -7,10 +7,28 @@
 /// Food kinds: 0-14 ordinary food, 15 the coin, 16-21 the power-up bottles. Rules test the
 /// ranges by value (above 15 is a bottle).
 enum class FoodId : int {
-  Pumpkin = 0, Cake, Cheese, Tomato, Bread, BigMushroom, TinyMushroom, Carrot, Tiramisu,
-  Cauliflower, Kiwifruit, Sandwich, Cherry, Corn, Apple,
+  Pumpkin = 0,
+  Cake,
+  Cheese,
+  Tomato,
+  Bread,
+  BigMushroom,
+  TinyMushroom,
+  Carrot,
+  Tiramisu,
+  Cauliflower,
+  Kiwifruit,
+  Sandwich,
+  Cherry,
+  Corn,
+  Apple,
   Coin = 15,
-  BotMagnetic = 16, BotMultiply5, BotRadar, BotAccelerate, BotAgility, BotEnlarge,
+  BotMagnetic = 16,
+  BotMultiply5,
+  BotRadar,
+  BotAccelerate,
+  BotAgility,
+  BotEnlarge,
 };
 inline constexpr int kFoodIdCount = 22;
 

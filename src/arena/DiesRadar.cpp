@@ -27,6 +27,7 @@ void DiesRadar::Decrement(int key) {
 }
 
 void DiesRadar::RemoveAtMost(int limit) {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [limit](const Entry& e) { return e.count <= limit; }),
-                 entries_.end());
+  entries_.erase(
+      std::remove_if(entries_.begin(), entries_.end(), [limit](const Entry& e) { return e.count <= limit; }),
+      entries_.end());
 }

@@ -11,9 +11,9 @@
 class DiesRadar {
  public:
   struct Entry {
-    int key;             ///< the dead snake's BuildIndex
-    int count;           ///< its remains still in the arena
-    engine::Vec3 pos;    ///< its head at death
+    int key;           ///< the dead snake's BuildIndex
+    int count;         ///< its remains still in the arena
+    engine::Vec3 pos;  ///< its head at death
   };
   DiesRadar() { entries_.reserve(512); }
   /// diesRadar[key] = count and diesRadarPos[key] = pos.

@@ -15,7 +15,7 @@ const std::vector<FoodId> SnakeConfig::FoodBot = [] {
   for (int i = 16; i <= 21; ++i) v.push_back(static_cast<FoodId>(i));
   return v;
 }();
-const std::array<int, kFoodIdCount> SnakeConfig::FoodScore{
-    18, 10, 10, 18, 12, 18, 10, 12, 10, 10, 12, 12, 10, 12, 10,  // ordinary food
-    0,                                                           // coin
-    500, 1000, 500, 500, 500, 500};                              // bottles
+const std::array<int, kFoodIdCount> SnakeConfig::FoodScore{18,  10,   10,  18,  12,  18, 10, 12,
+                                                           10,  10,   12,  12,  10,  12, 10,  // ordinary food
+                                                           0,                                 // coin
+                                                           500, 1000, 500, 500, 500, 500};    // bottles

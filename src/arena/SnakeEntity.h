@@ -15,10 +15,10 @@ class SnakeEntity {
   /// under 2 units), so a circle spans at most 2 x 2 regions.
   static constexpr int kMaxNodes = 4;
 
-  int entityId = 0;        ///< assigned by OnBuild
-  int64_t buildTime = 0;   ///< wall-clock milliseconds at OnBuild
-  engine::Vec3 position;   ///< centre, world units (z carried, 0)
-  float radius = 0.2f;     ///< world units
+  int entityId = 0;       ///< assigned by OnBuild
+  int64_t buildTime = 0;  ///< wall-clock milliseconds at OnBuild
+  engine::Vec3 position;  ///< centre, world units (z carried, 0)
+  float radius = 0.2f;    ///< world units
 
   /// The map's `nodes` entry of this entity, kept inline: the region numbers it covers, in
   /// the order the cover query produced them, and its link in each region's list.

@@ -15,14 +15,14 @@ class SnakeFood : public SnakeEntity, public engine::IObjPool {
  public:
   IFoodView* render = nullptr;  ///< the view while the region is in view
   FoodType foodType = FoodType::Candy;
-  bool isBeEat = false;         ///< eaten or timed out
-  int64_t DieTime = -1;         ///< clock value of the time-out; -1 never
+  bool isBeEat = false;  ///< eaten or timed out
+  int64_t DieTime = -1;  ///< clock value of the time-out; -1 never
   FoodId fid = FoodId::Pumpkin;
   SnakeRegion* region = nullptr;  ///< the region whose `foods` holds it
-  bool isDieBreath = false;     ///< glowing remains
-  int dieObj = 0;               ///< dead snake's BuildIndex for remains, else 0
-  float dieScale = 1;           ///< dead snake's size factor for remains, else 1
-  int RenderSort = 0;           ///< draw order
+  bool isDieBreath = false;       ///< glowing remains
+  int dieObj = 0;                 ///< dead snake's BuildIndex for remains, else 0
+  float dieScale = 1;             ///< dead snake's size factor for remains, else 1
+  int RenderSort = 0;             ///< draw order
 
   static inline int Index = 1;                 ///< draw-order counter, reset every match start
   static inline int64_t lastFlyScore = 0;      ///< clock of the last score pop-up

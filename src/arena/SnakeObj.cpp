@@ -155,7 +155,8 @@ void SnakeObj::Init(const SnakeItem& record) {
   score = nutrition * 3;
   viewRange = l / 10.f * 2 + 3.5f;
   moveRect = {(float(record.minMove.x) - 5.5f) * 10, (float(record.minMove.y) - 5.5f) * 10,
-              float(record.maxMove.x - record.minMove.x) * 10 + 10, float(record.maxMove.y - record.minMove.y) * 10 + 10};
+              float(record.maxMove.x - record.minMove.x) * 10 + 10,
+              float(record.maxMove.y - record.minMove.y) * 10 + 10};
   avoidWeight = record.avoidWeight;
   if (avoidWeight)
     for (const auto& w : *avoidWeight) avoidWeightTotal += w.y;
@@ -256,7 +257,8 @@ void SnakeObj::Move() {
   const float r = localScale.x * BodyRadiusMul;
   head->radius = r;
   map.NoteSegmentRadius(r);
-  const float m = std::sqrt(deltaMove.x * deltaMove.x + deltaMove.y * deltaMove.y + deltaMove.z * deltaMove.z);
+  const float m =
+      std::sqrt(deltaMove.x * deltaMove.x + deltaMove.y * deltaMove.y + deltaMove.z * deltaMove.z);
   const size_t n = bodies.size();
   if (n >= 2) {
     const float space = localScale.x * TargetSpace;
@@ -291,16 +293,20 @@ void SnakeObj::Move() {
     const bool sprint = speed > OriginalSpeed;
     const float delta = sprint ? MBreathAccMulDelta : MBreathNorMulDelta;
     const float low = sprint ? MBreathAccMulMin : MBreathNorMulMin;
-    if (head->moveBreathMul > MBreathMulMax) head->moveBreathDelta = -delta;
-    else if (head->moveBreathMul < low) head->moveBreathDelta = delta;
+    if (head->moveBreathMul > MBreathMulMax)
+      head->moveBreathDelta = -delta;
+    else if (head->moveBreathMul < low)
+      head->moveBreathDelta = delta;
     head->moveBreathMul += head->moveBreathDelta;
     float v = head->moveBreathMul, s = head->moveBreathDelta;
     for (SnakeBody& b : bodies) {
       if (b.index >= 1) {
         v += s;
         b.moveBreathMul = v;
-        if (v > MBreathMulMax) s = -delta;
-        else if (v < low) s = delta;
+        if (v > MBreathMulMax)
+          s = -delta;
+        else if (v < low)
+          s = delta;
       }
       b.RenderUpdate();
     }

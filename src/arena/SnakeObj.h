@@ -44,14 +44,14 @@ class SnakeObj {
   static inline float rotMul = 1;                  ///< 1.5 in battle
   static inline int Index = 1;                     ///< build counter, reset every match start
   static inline float OriginalSpeed = 3.5f;
-  static inline int OriginalSubScore = 30;         ///< score per second of sprint (20 / 30 by mode)
+  static inline int OriginalSubScore = 30;  ///< score per second of sprint (20 / 30 by mode)
   static inline float MulSubScore[5] = {1, 1.5f, 1.8f, 2.5f, 2.5f};
 
   // ---- fields, in the order of the design ---------------------------------------------
   bool isGlow = true;
-  RegionList headRegions;           ///< AI scan box of the last decision
-  SnakeFood* feastFood = nullptr;   ///< food the AI is chasing
-  int feastFoodId = 0;              ///< its entity id: a pooled food reused elsewhere is not it
+  RegionList headRegions;          ///< AI scan box of the last decision
+  SnakeFood* feastFood = nullptr;  ///< food the AI is chasing
+  int feastFoodId = 0;             ///< its entity id: a pooled food reused elsewhere is not it
   int64_t lastAttack = 0;
   bool botMagnetic = false, botMultiply5 = false, botRadar = false, botAccelerate = false, botAgility = false,
        botEnlarge = false;
@@ -88,13 +88,13 @@ class SnakeObj {
   int rank = 0;
   std::string roleName;
   std::shared_ptr<SnakeSkin> skin;
-  SnakeHead* head = nullptr;        ///< &bodies[0] while the snake has segments
-  std::vector<SnakeBody> bodies;    ///< every segment, head first, contiguous
-  SpanTable spans;                  ///< the region-test spans of its segments' radius
+  SnakeHead* head = nullptr;      ///< &bodies[0] while the snake has segments
+  std::vector<SnakeBody> bodies;  ///< every segment, head first, contiguous
+  SpanTable spans;                ///< the region-test spans of its segments' radius
   engine::Vec3 deltaMove;
   IMiniMapMarker* minPoint = nullptr;
   float minMapUpdateDelta = 0;
-  SnakeShield* shield = nullptr;    ///< the visible shield or null (points at shieldObj)
+  SnakeShield* shield = nullptr;  ///< the visible shield or null (points at shieldObj)
   float shieldTime = 4;
   bool isVisible = false;
   float visibleMoveMul = 1;
@@ -103,7 +103,7 @@ class SnakeObj {
   engine::Vec3 localScale{1, 1, 1};
   float speed = 3.5f;
   bool isMoveBreath = false;
-  RegionSet regions;                ///< regions registered into during this update
+  RegionSet regions;  ///< regions registered into during this update
   RegionList tmpEatReg;
   int64_t lastSubScoreCheck = 0;
   float subScoreTime = 0;
@@ -112,7 +112,7 @@ class SnakeObj {
   int totalScore = 0;
   int totalNutrition = 0;
   float lastPropCheck = 0;
-  uint32_t generation = 0;          ///< changes on every reuse of the object
+  uint32_t generation = 0;  ///< changes on every reuse of the object
   /// The default `maxBodyLen`: the player's snake, which no record sets.
   static constexpr int DefaultMaxBodyLen = 200;
 
@@ -210,6 +210,6 @@ class SnakeObj {
 
   engine::Vec3 direction_;
   SnakeShield shieldObj_;
-  bool released_ = false;      ///< the driver has handed the snake back
-  bool bodiesPending_ = false; ///< a delayed segment release is still due
+  bool released_ = false;       ///< the driver has handed the snake back
+  bool bodiesPending_ = false;  ///< a delayed segment release is still due
 };

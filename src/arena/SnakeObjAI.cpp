@@ -7,8 +7,8 @@
 #include "arena/ArenaHost.h"
 #include "arena/SnakeFood.h"
 #include "arena/SnakeMap.h"
-#include "arena/ThreatReplay.h"
 #include "arena/SnakeObj.h"
+#include "arena/ThreatReplay.h"
 #include "arena/ZoneCircle.h"
 #include "engine/core/Random.h"
 
@@ -156,11 +156,15 @@ void SnakeObj::AvoidJudge(const SnakeBody& threat, Vec2 dir, float gap) {
   const SnakeObj* player = host.Character();
   // The attack test draws only when a head is in reach.
   if (player && threat.obj == player) {
-    if (threat.index == 0 && AttackTest()) AttackSnake(threat, dir, gap);
-    else AvoidSnake(threat, dir, gap);
+    if (threat.index == 0 && AttackTest())
+      AttackSnake(threat, dir, gap);
+    else
+      AvoidSnake(threat, dir, gap);
   } else {
-    if (threat.index == 0 && AttackTest()) AttackSnake(threat, dir, gap);
-    else targetAngle = Vector2Dir(dir);
+    if (threat.index == 0 && AttackTest())
+      AttackSnake(threat, dir, gap);
+    else
+      targetAngle = Vector2Dir(dir);
   }
 }
 
@@ -218,13 +222,15 @@ void SnakeObj::CheckRandomMove(SnakeObj& self) {
   if (host.Mold() == PlayMold::Battle) {
     if (self.CheckBattleMove()) return;
     const SnakeObj* player = host.Character();
-    if (self.isVisible && Random::Range(0, 100) >= 61 && self.bodies.size() <= 119 && player && player->head) {
+    if (self.isVisible && Random::Range(0, 100) >= 61 && self.bodies.size() <= 119 && player &&
+        player->head) {
       self.targetAngle = Vector2Dir(player->head->position.xy() - h.xy());
       return;
     }
     const int stage = host.ShrinkIndex();
-    self.DirChgInterval = self.deltaDirChg = stage < 3 ? Random::Range((2 * l) / 10.f + 1, (4 * l) / 10.f + 2)
-                                                       : Random::Range((2 * l) / 10.f + 0.5f, (4 * l) / 10.f + 1);
+    self.DirChgInterval = self.deltaDirChg = stage < 3
+                                                 ? Random::Range((2 * l) / 10.f + 1, (4 * l) / 10.f + 2)
+                                                 : Random::Range((2 * l) / 10.f + 0.5f, (4 * l) / 10.f + 1);
     if (stage > 2) {
       // Within the refuge circle, not its box: a box corner can lie outside the safe circle.
       const Vec2 target = ZoneCircle::Of(host.RefugeArea()).RandomPoint();

@@ -11,7 +11,8 @@ void SnakeObj::CheckDie() {
   if (isDie) return;
   const engine::Vec3 h = head->position;
   // The shield does not protect against leaving the arena.
-  if (h.x < SnakeMap::MapLeft || h.x > SnakeMap::MapRight || h.y < SnakeMap::MapBottom || h.y > SnakeMap::MapTop) {
+  if (h.x < SnakeMap::MapLeft || h.x > SnakeMap::MapRight || h.y < SnakeMap::MapBottom ||
+      h.y > SnakeMap::MapTop) {
     isDie = true;
     return;
   }
@@ -50,8 +51,10 @@ void SnakeObj::CheckDie() {
     // Off screen with many remains already lying around: spare the arena another death.
   } else {
     isDie = true;
-    if (other->isCharacter) OnSelfKillOne();
-    else if (isCharacter && !host.PropDun()) host.TipBeKill(other->roleName);
+    if (other->isCharacter)
+      OnSelfKillOne();
+    else if (isCharacter && !host.PropDun())
+      host.TipBeKill(other->roleName);
   }
 }
 

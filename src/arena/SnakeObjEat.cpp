@@ -71,13 +71,26 @@ void SnakeObj::EatScore(SnakeFood& food) {
 
 void SnakeObj::FXBottle(FoodId id) {
   switch (id) {
-    case FoodId::BotMagnetic: FxMagnetic(); break;
-    case FoodId::BotMultiply5: FxMultiply5(); break;
-    case FoodId::BotRadar: FxRadar(); break;
-    case FoodId::BotAccelerate: FxAccelerate(); break;
-    case FoodId::BotAgility: FxAgility(); break;
-    case FoodId::BotEnlarge: FxEnlarge(); break;
-    default: break;
+    case FoodId::BotMagnetic:
+      FxMagnetic();
+      break;
+    case FoodId::BotMultiply5:
+      FxMultiply5();
+      break;
+    case FoodId::BotRadar:
+      FxRadar();
+      break;
+    case FoodId::BotAccelerate:
+      FxAccelerate();
+      break;
+    case FoodId::BotAgility:
+      FxAgility();
+      break;
+    case FoodId::BotEnlarge:
+      FxEnlarge();
+      break;
+    default:
+      break;
   }
 }
 

@@ -29,15 +29,42 @@ void SnakeRegion::SetBorder(int code) {
   border = code;
   // The quarters on the arena's side of an edge region; fewer quarters, fewer pieces.
   switch (code) {
-    case 1: rdmBlock = {2, 3}; targetFoodNum = 8; break;
-    case 2: rdmBlock = {0, 1}; targetFoodNum = 8; break;
-    case 3: rdmBlock = {1, 2}; targetFoodNum = 8; break;
-    case 4: rdmBlock = {0, 3}; targetFoodNum = 8; break;
-    case 11: rdmBlock = {2}; targetFoodNum = 4; break;
-    case 22: rdmBlock = {3}; targetFoodNum = 4; break;
-    case 33: rdmBlock = {0}; targetFoodNum = 4; break;
-    case 44: rdmBlock = {1}; targetFoodNum = 4; break;
-    default: rdmBlock = {0, 1, 2, 3}; targetFoodNum = 16; break;
+    case 1:
+      rdmBlock = {2, 3};
+      targetFoodNum = 8;
+      break;
+    case 2:
+      rdmBlock = {0, 1};
+      targetFoodNum = 8;
+      break;
+    case 3:
+      rdmBlock = {1, 2};
+      targetFoodNum = 8;
+      break;
+    case 4:
+      rdmBlock = {0, 3};
+      targetFoodNum = 8;
+      break;
+    case 11:
+      rdmBlock = {2};
+      targetFoodNum = 4;
+      break;
+    case 22:
+      rdmBlock = {3};
+      targetFoodNum = 4;
+      break;
+    case 33:
+      rdmBlock = {0};
+      targetFoodNum = 4;
+      break;
+    case 44:
+      rdmBlock = {1};
+      targetFoodNum = 4;
+      break;
+    default:
+      rdmBlock = {0, 1, 2, 3};
+      targetFoodNum = 16;
+      break;
   }
   rdmCount = int(rdmBlock.size());
 }

@@ -19,13 +19,13 @@ class SnakeRegion {
   /// `index` is the region number (column * 11 + row); `render` may be null.
   SnakeRegion(std::string name, int index, IRegionView* render);
 
-  std::string name;            ///< "column^row"
-  int index = 0;               ///< region number in the map's flat arrays
-  engine::Vec3 centre;         ///< the region's centre (its scene object's position)
+  std::string name;     ///< "column^row"
+  int index = 0;        ///< region number in the map's flat arrays
+  engine::Vec3 centre;  ///< the region's centre (its scene object's position)
   IRegionView* render = nullptr;
-  std::vector<SnakeFood*> foods;      ///< food this region placed that is still in the arena
-  std::vector<SnakeDieBody> bodies;   ///< remains waiting to appear
-  std::vector<SnakeDieBody> tmpList;  ///< scratch: the pieces still waiting after a hatch
+  std::vector<SnakeFood*> foods;          ///< food this region placed that is still in the arena
+  std::vector<SnakeDieBody> bodies;       ///< remains waiting to appear
+  std::vector<SnakeDieBody> tmpList;      ///< scratch: the pieces still waiting after a hatch
   std::vector<int> rdmBlock{0, 1, 2, 3};  ///< allowed quarters (indexes into Block)
   int targetFoodNum = 16;
   bool isVisible = true;

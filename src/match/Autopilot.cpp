@@ -11,19 +11,23 @@
 using engine::Vec2;
 
 namespace {
-constexpr float kScan = 7;          // half-size of the box searched around the head
-constexpr float kAvoidGap = 3;      // bodies farther than this are ignored
-constexpr float kWallMargin = 8;    // distance from the edge at which walls start to push
-constexpr float kZoneMargin = 4;    // distance inside the safe zone at which it starts to pull
-constexpr float kSprintGap = 1.2f;  // a body this close ahead makes the bot sprint
-constexpr int kSprintMinScore = 40; // below this sprinting would eat the snake away
+constexpr float kScan = 7;           // half-size of the box searched around the head
+constexpr float kAvoidGap = 3;       // bodies farther than this are ignored
+constexpr float kWallMargin = 8;     // distance from the edge at which walls start to push
+constexpr float kZoneMargin = 4;     // distance inside the safe zone at which it starts to pull
+constexpr float kSprintGap = 1.2f;   // a body this close ahead makes the bot sprint
+constexpr int kSprintMinScore = 40;  // below this sprinting would eat the snake away
 
 float FoodValue(const SnakeFood& f) {
   switch (f.foodType) {
-    case FoodType::Bottle: return 8;
-    case FoodType::Coin: return 4;
-    case FoodType::DieBody: return 3;
-    case FoodType::Candy: return 1;
+    case FoodType::Bottle:
+      return 8;
+    case FoodType::Coin:
+      return 4;
+    case FoodType::DieBody:
+      return 3;
+    case FoodType::Candy:
+      return 1;
   }
   return 1;
 }
@@ -77,7 +81,8 @@ bool Autopilot::Decide(const SnakeGame& game, Decision* out) {
     });
   }
 
-  Vec2 wall{EdgePush(h.x, SnakeMap::MapLeft, SnakeMap::MapRight), EdgePush(h.y, SnakeMap::MapBottom, SnakeMap::MapTop)};
+  Vec2 wall{EdgePush(h.x, SnakeMap::MapLeft, SnakeMap::MapRight),
+            EdgePush(h.y, SnakeMap::MapBottom, SnakeMap::MapTop)};
   Vec2 zone;
   if (game.isBattle()) {
     ZoneCircle inner = game.mapC1.Circle();

@@ -21,7 +21,8 @@ void DesktopSteer::Attach(SnakeGame& game, UIJoystick* touch, engine::EventSyste
   steer = [&game](Vec2 v) { game.JoystickExecuted(v); };
   headOnScreen = [&game](Vec2* pixel) { return game.HeadOnScreen(pixel); };
   if (events)
-    events->SetFallback([this](engine::EventSystem::Phase phase, engine::PointerEventData& e) { OnPointer(phase, e); });
+    events->SetFallback(
+        [this](engine::EventSystem::Phase phase, engine::PointerEventData& e) { OnPointer(phase, e); });
 }
 
 void DesktopSteer::Awake() {
@@ -72,8 +73,10 @@ Vec2 DesktopSteer::KeyDirection() {
 
 void DesktopSteer::SetSprint(int source, bool on) {
   unsigned before = sprint_;
-  if (on) sprint_ |= unsigned(source);
-  else sprint_ &= ~unsigned(source);
+  if (on)
+    sprint_ |= unsigned(source);
+  else
+    sprint_ &= ~unsigned(source);
   if ((before != 0) == (sprint_ != 0) || !pilot || !pilot->HasCharacter()) return;
   pilot->ChangeSpeed(sprint_ ? 2 : 1);
 }

@@ -12,10 +12,14 @@ enum class GameStatus : int {
 /// "Waiting", "Playing", "Reviving" or "GameOver".
 inline const char* GameStatusName(GameStatus s) {
   switch (s) {
-    case GameStatus::Waiting: return "Waiting";
-    case GameStatus::Playing: return "Playing";
-    case GameStatus::Reviving: return "Reviving";
-    case GameStatus::GameOver: return "GameOver";
+    case GameStatus::Waiting:
+      return "Waiting";
+    case GameStatus::Playing:
+      return "Playing";
+    case GameStatus::Reviving:
+      return "Reviving";
+    case GameStatus::GameOver:
+      return "GameOver";
   }
   return "Waiting";
 }

@@ -51,7 +51,8 @@ class MatchHud {
   virtual void SetKillCount(int kills, bool pulse) = 0;
   /// The mini-map circles (uiC1, uiC2): positions in mini-map units, sizes, and whether they
   /// show at all and whether the next circle shows.
-  virtual void SetZoneCircles(engine::Vec2 c1, float d1, engine::Vec2 c2, float d2, bool shown, bool nextShown) = 0;
+  virtual void SetZoneCircles(engine::Vec2 c1, float d1, engine::Vec2 c2, float d2, bool shown,
+                              bool nextShown) = 0;
   /// The toxin warning of the HUD (BattleTip): the red edge flash, the score plate and the
   /// danger sign blink while the player's head is in the toxin, and are off otherwise.
   virtual void SetToxinWarning(bool inToxin) = 0;

@@ -20,14 +20,14 @@ class SnakeData {
   static constexpr int kReviveClockOut = 100;
 
   PlayMold mold = PlayMold::Endless;  ///< mode of the match; a replay restarts in it
-  int score = 0;      ///< highest score the player's snake reached; a revived snake starts there
-  int revive = 0;     ///< see the kRevive* values
-  int weight = 0;     ///< largest body length (segments) reached
-  int rank = 0;       ///< place on the leaderboard, 88 at start (above 10: not in the top ten)
-  int kills = 0;      ///< snakes the player killed
-  int scoreMul = 1;   ///< food score multiplier: 2 in Timing; also divides game-over experience
-  int dieNurMul = 2;  ///< divisor of the nutrition of remains
-  int eatCoin = 0;    ///< coin food the player ate
+  int score = 0;           ///< highest score the player's snake reached; a revived snake starts there
+  int revive = 0;          ///< see the kRevive* values
+  int weight = 0;          ///< largest body length (segments) reached
+  int rank = 0;            ///< place on the leaderboard, 88 at start (above 10: not in the top ten)
+  int kills = 0;           ///< snakes the player killed
+  int scoreMul = 1;        ///< food score multiplier: 2 in Timing; also divides game-over experience
+  int dieNurMul = 2;       ///< divisor of the nutrition of remains
+  int eatCoin = 0;         ///< coin food the player ate
   bool propMagic = false;  ///< pre-match prop: magnet at start
   bool propMul5 = false;   ///< pre-match prop: score bonus for the whole match
   bool propDun = false;    ///< pre-match prop: one saving shield

@@ -77,38 +77,38 @@ class SnakeGame : public engine::Component, public JoystickPilot {
   ~SnakeGame() override;
 
   // ---- scene references (assigned by the scene; not owned) -------------------------------
-  SnakeAct* ctx = nullptr;                ///< the game activity, given in OnCreate
-  engine::SceneObject* ai = nullptr;      ///< parent of segment views
+  SnakeAct* ctx = nullptr;                   ///< the game activity, given in OnCreate
+  engine::SceneObject* ai = nullptr;         ///< parent of segment views
   engine::SceneObject* dieBreath = nullptr;  ///< parent of the remains' glow effects
-  SnakeCamera* Camera = nullptr;          ///< the arena camera rig
-  BattleMask* bMask = nullptr;            ///< the toxin overlay (may be null headless)
-  UIJoystick* joystick = nullptr;         ///< the steering control
-  MatchHud* hud = nullptr;                ///< the HUD, mini-map and sounds
-  ArenaViewPools* views = nullptr;        ///< view pools; null when nothing is drawn
-  BodyConfig* BodyConfigAsset = nullptr;  ///< the BodyConfig asset (may be null: no entries)
-  MatchContent content;                   ///< the arena resources' counts and names
+  SnakeCamera* Camera = nullptr;             ///< the arena camera rig
+  BattleMask* bMask = nullptr;               ///< the toxin overlay (may be null headless)
+  UIJoystick* joystick = nullptr;            ///< the steering control
+  MatchHud* hud = nullptr;                   ///< the HUD, mini-map and sounds
+  ArenaViewPools* views = nullptr;           ///< view pools; null when nothing is drawn
+  BodyConfig* BodyConfigAsset = nullptr;     ///< the BodyConfig asset (may be null: no entries)
+  MatchContent content;                      ///< the arena resources' counts and names
 
   // ---- the match -----------------------------------------------------------------------
   SnakeObj* character = nullptr;  ///< the player's snake; null while dead or between matches
   GameStatus status = GameStatus::Waiting;
-  int64_t PlayTimeId = 0;         ///< identity of the match: its start in whole seconds
-  std::vector<SnakeObj*> snakes;  ///< every live snake, the player's included
-  std::vector<SnakeObj*> diesTmp; ///< scratch: snakes found dead this frame
-  int tmpBuildAiNum = 0;          ///< AI waves built in this driver's life; picks the next row
-  std::vector<std::string> nicks; ///< this match's copy of the nicknames (unique big names)
-  BoxArea mapC1, mapC2, mapC3;    ///< battle zone: current, next and refuge areas
-  int killNum = 0;                ///< battle kills shown by the counter
-  BodyCfgItem bodyCfg;            ///< AI adjustment record in force
+  int64_t PlayTimeId = 0;          ///< identity of the match: its start in whole seconds
+  std::vector<SnakeObj*> snakes;   ///< every live snake, the player's included
+  std::vector<SnakeObj*> diesTmp;  ///< scratch: snakes found dead this frame
+  int tmpBuildAiNum = 0;           ///< AI waves built in this driver's life; picks the next row
+  std::vector<std::string> nicks;  ///< this match's copy of the nicknames (unique big names)
+  BoxArea mapC1, mapC2, mapC3;     ///< battle zone: current, next and refuge areas
+  int killNum = 0;                 ///< battle kills shown by the counter
+  BodyCfgItem bodyCfg;             ///< AI adjustment record in force
   int bcCount = 0, bcIndex = 0;
   float widthHalf = 6.4f, heightHalf = 3.6f;  ///< screen pixels / 200, set in OnCreate
-  RegionSet viewRegion;           ///< regions in view last frame (by region number)
-  RegionSet cmpRegions;           ///< scratch for culling
-  RegionList tmpRegions;          ///< scratch for culling
-  int64_t beginTime = 0;          ///< millisecond clock at which the match counts as started
-  int64_t lastTopUpdate = 0;      ///< millisecond clock of the last leaderboard refresh
+  RegionSet viewRegion;                       ///< regions in view last frame (by region number)
+  RegionSet cmpRegions;                       ///< scratch for culling
+  RegionList tmpRegions;                      ///< scratch for culling
+  int64_t beginTime = 0;                      ///< millisecond clock at which the match counts as started
+  int64_t lastTopUpdate = 0;                  ///< millisecond clock of the last leaderboard refresh
   bool isTiming = false;
-  float timeLast = 360;           ///< seconds left on the match clock
-  int timeLastSec = 360;          ///< whole seconds left, as last shown
+  float timeLast = 360;   ///< seconds left on the match clock
+  int timeLastSec = 360;  ///< whole seconds left, as last shown
   bool isBattle() const { return isBattle_; }
   /// The Timing or Battle clock has reached 0, or the battle is won: from then on the
   /// player's snake cannot die.
@@ -118,27 +118,27 @@ class SnakeGame : public engine::Component, public JoystickPilot {
 
   /// Run totals since the driver was made (summaries and soak runs).
   struct Counters {
-    int matches = 0;      ///< matches started
-    int deaths = 0;       ///< deaths of the player's snake
-    int revives = 0;      ///< revives accepted
-    int aiDeaths = 0;     ///< AI snakes defeated
-    int aiRebirths = 0;   ///< AI snakes reborn
+    int matches = 0;     ///< matches started
+    int deaths = 0;      ///< deaths of the player's snake
+    int revives = 0;     ///< revives accepted
+    int aiDeaths = 0;    ///< AI snakes defeated
+    int aiRebirths = 0;  ///< AI snakes reborn
   };
   Counters counters;
 
   // ---- class-wide ------------------------------------------------------------------------
-  static inline int myBodyLen = 0;      ///< the player's largest length this match
-  static inline int64_t Now = 0;        ///< the millisecond clock, sampled once per frame
-  static inline int FrameIndex = 0;     ///< frames advanced in this match
-  static inline int FrameInterval = 8;  ///< update stride of snakes off screen
-  static inline int FrameComp = 0;      ///< FrameIndex % FrameInterval
-  static inline bool IsGiftShow = false;  ///< the gift dialog is open: the arena is frozen
-  static inline int eatNutrition = 0;   ///< nutrition the player gained (restored on revive)
-  static inline std::shared_ptr<SnakeSkin> mySkin;  ///< the player's look this match
+  static inline int myBodyLen = 0;                   ///< the player's largest length this match
+  static inline int64_t Now = 0;                     ///< the millisecond clock, sampled once per frame
+  static inline int FrameIndex = 0;                  ///< frames advanced in this match
+  static inline int FrameInterval = 8;               ///< update stride of snakes off screen
+  static inline int FrameComp = 0;                   ///< FrameIndex % FrameInterval
+  static inline bool IsGiftShow = false;             ///< the gift dialog is open: the arena is frozen
+  static inline int eatNutrition = 0;                ///< nutrition the player gained (restored on revive)
+  static inline std::shared_ptr<SnakeSkin> mySkin;   ///< the player's look this match
   static inline int deltaBornX = 0, deltaBornY = 0;  ///< spawn offset in cells, 0 every start
-  static inline const BodyCfgItem body0{};  ///< the neutral AI adjustment record
+  static inline const BodyCfgItem body0{};           ///< the neutral AI adjustment record
   static bool IsShrinking() { return isShrinking_; }
-  static inline int ShrinkIndex = 0;    ///< battle stage: 0 before the first, i + 1 once i began
+  static inline int ShrinkIndex = 0;  ///< battle stage: 0 before the first, i + 1 once i began
   static constexpr int ShrinkCount = 3;
   static constexpr std::array<int, 4> ShrinkTrigger{420, 380, 342, 307};
   static constexpr std::array<int, 4> ShrinkTime{10, 8, 5, 5};

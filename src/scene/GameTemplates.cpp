@@ -138,7 +138,8 @@ std::vector<Template> GameTemplates::All() {
   out.push_back({MonoPoolSnake::kDieBurst, [](SceneObject* parent) {
                    SceneObject* root = NewObject(parent, MonoPoolSnake::kDieBurst);
                    auto* v = root->AddComponent<RenderDieBurst>();
-                   for (auto& spark : v->sparks) spark = SpriteChild(root, "Spark", kGlow, Material::Additive);
+                   for (auto& spark : v->sparks)
+                     spark = SpriteChild(root, "Spark", kGlow, Material::Additive);
                    return root;
                  }});
   out.push_back({MonoPoolSnake::kShield, [](SceneObject* parent) {

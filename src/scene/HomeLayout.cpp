@@ -270,7 +270,8 @@ void BuildSparks(SceneObject* layer) {
 
 Text* FillCoinBox(SceneObject* box, std::function<void()> onAdd) {
   // The back and the figure follow the box's width, which differs per orientation.
-  RectTransform* back = ui::Panel(box, "Back", kPanel, kCentre, {0, 0}, {300, 56}, kDimPanel)->rectTransform();
+  RectTransform* back =
+      ui::Panel(box, "Back", kPanel, kCentre, {0, 0}, {300, 56}, kDimPanel)->rectTransform();
   back->StretchToParent();
   back->sizeDelta = {0, -4};
   ui::Image(box, "Coin", kHudCoin, {0, 0.5f}, {6, 0}, {46, 46}, Color::White(), {0, 0.5f});

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TestApp.h"
 #include "app/GameApp.h"
 #include "app/ResAssets.h"
 #include "app/Toast.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "support/TestApp.h"
 
 using namespace engine;
 

@@ -17,10 +17,10 @@ TEST(ExtJson, DefaultsAndForgivingReads) {
     int got, want;
   };
   const Case ints[] = {
-      {ExtJson::OptInt(j, "n", -1), 12},  {ExtJson::OptInt(j, "s", -1), 34},
+      {ExtJson::OptInt(j, "n", -1), 12},      {ExtJson::OptInt(j, "s", -1), 34},
       {ExtJson::OptInt(j, "bad", -1), 0},  // present but not a number: 0, not the default
-      {ExtJson::OptInt(j, "f", -1), 2},    {ExtJson::OptInt(j, "missing", -1), -1},
-      {ExtJson::OptInt(j["arr"], 0, -1), 5}, {ExtJson::OptInt(j["arr"], 1, -1), 0},
+      {ExtJson::OptInt(j, "f", -1), 2},       {ExtJson::OptInt(j, "missing", -1), -1},
+      {ExtJson::OptInt(j["arr"], 0, -1), 5},  {ExtJson::OptInt(j["arr"], 1, -1), 0},
       {ExtJson::OptInt(j["arr"], 2, -1), -1}, {ExtJson::OptInt(json("not an object"), "n", 7), 7},
   };
   for (const Case& c : ints) EXPECT_EQ(c.got, c.want);

@@ -21,8 +21,8 @@ class AIFixture : public ::testing::Test {
     it.safeRadius = 0.3f;
     it.minMove = {0, 0};
     it.maxMove = {10, 10};
-    it.avoidWeight = std::make_shared<std::vector<engine::Vec2i>>(
-        std::vector<engine::Vec2i>{{0, 50}, {1, 30}, {2, 20}});
+    it.avoidWeight =
+        std::make_shared<std::vector<engine::Vec2i>>(std::vector<engine::Vec2i>{{0, 50}, {1, 30}, {2, 20}});
     it.avoidParam = std::make_shared<std::vector<engine::Vec2>>(std::vector<engine::Vec2>{{1.5f, 0}, {2, 3}});
     it.attackProb = 0;
     it.attackCD = 5;
@@ -255,7 +255,8 @@ TEST(ThreatReplay, AgreesWithSortingAndReplaying) {
         if (m < reach + seg.radius) farthest = std::max(farthest, m);
       }
       // A region's list is in no particular order.
-      for (size_t i = near.size(); i > first + 1; --i) std::swap(near[i - 1], near[first + size_t(rng.Range(0, int(i - first)))]);
+      for (size_t i = near.size(); i > first + 1; --i)
+        std::swap(near[i - 1], near[first + size_t(rng.Range(0, int(i - first)))]);
     }
     std::vector<NearSegment> sorted;
     for (const NearSegment& n : near)

@@ -7,7 +7,8 @@
 namespace {
 long AllocationsOver600Frames(bool allVisible, int waves) {
   ArenaRig rig(777);
-  for (int w = 0; w < waves; ++w) rig.BuildWave(SnakeItems::TurnEndless.at(size_t(w) % SnakeItems::TurnEndless.size()));
+  for (int w = 0; w < waves; ++w)
+    rig.BuildWave(SnakeItems::TurnEndless.at(size_t(w) % SnakeItems::TurnEndless.size()));
   rig.allVisible = allVisible;
   rig.Frames(600);  // warm-up: pools, index lists, maps reach their working size
   const long before = counting_new::Count();

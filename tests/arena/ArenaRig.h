@@ -148,7 +148,8 @@ class ArenaRig : public RecordingHost {
   /// An AI snake built from a record at the record's birth cell, started.
   SnakeObj* BuildAI(const SnakeItem& item) {
     engine::Vec3 pos{float(item.born.x + deltaBornX) * 10 - 50, float(item.born.y) * 10 - 50, 0};
-    pos = pos + engine::Vec3{engine::Random::Range(0.f, 3.3333333f), engine::Random::Range(0.f, 3.3333333f), 0};
+    pos =
+        pos + engine::Vec3{engine::Random::Range(0.f, 3.3333333f), engine::Random::Range(0.f, 3.3333333f), 0};
     SnakeObj* s = SnakeObj::Create(pos);
     s->OnBuild(nullptr, 0, "ai" + std::to_string(item.name));
     snakes.push_back(s);
@@ -185,8 +186,10 @@ class ArenaRig : public RecordingHost {
     for (size_t i = 0; i < snakes.size(); ++i) {
       SnakeObj* s = snakes[i];
       s->ObjUpdate();
-      if (s->isDie) diesTmp.push_back(s);
-      else s->SetVisible(allVisible || s->regions.Intersects(viewSet));
+      if (s->isDie)
+        diesTmp.push_back(s);
+      else
+        s->SetVisible(allVisible || s->regions.Intersects(viewSet));
     }
     for (SnakeObj* s : diesTmp) {
       if (s->isCharacter && propDun) {
@@ -220,8 +223,10 @@ class ArenaRig : public RecordingHost {
         snakes.erase(snakes.begin() + long(i));
         break;
       }
-    if (s.isCharacter || mold == PlayMold::Battle) SnakeObj::Release(&s);
-    else rebirths.push_back({gameTime + 5, &s});
+    if (s.isCharacter || mold == PlayMold::Battle)
+      SnakeObj::Release(&s);
+    else
+      rebirths.push_back({gameTime + 5, &s});
   }
 
   std::vector<SnakeObj*> snakes, diesTmp;
@@ -261,7 +266,8 @@ class ArenaRig : public RecordingHost {
 
   void ReBorn(const SnakeObj& prev) {
     engine::Vec3 pos{float(prev.data.born.x) * 10 - 50, float(prev.data.born.y) * 10 - 50, 0};
-    pos = pos + engine::Vec3{engine::Random::Range(0.f, 3.3333333f), engine::Random::Range(0.f, 3.3333333f), 0};
+    pos =
+        pos + engine::Vec3{engine::Random::Range(0.f, 3.3333333f), engine::Random::Range(0.f, 3.3333333f), 0};
     SnakeObj* s = SnakeObj::Create(pos);
     s->Inherit(prev);
     s->OnBuild(prev.skin, 0, prev.roleName);

@@ -60,15 +60,23 @@ TEST_F(EatFixture, ScoringRules) {
     bool player, mul5, propMul5, atCap;
     int score, nutrition;
   } cases[] = {
-      {"pumpkin endless", FoodId::Pumpkin, FoodType::Candy, PlayMold::Endless, false, false, false, false, 18, 18},
-      {"pumpkin timing", FoodId::Pumpkin, FoodType::Candy, PlayMold::Timing, false, false, false, false, 36, 36},
-      {"pumpkin with x5", FoodId::Pumpkin, FoodType::Candy, PlayMold::Endless, false, true, false, false, 108, 18},
-      {"remains halve nutrition", FoodId::Cake, FoodType::DieBody, PlayMold::Endless, false, false, false, false, 10, 5},
+      {"pumpkin endless", FoodId::Pumpkin, FoodType::Candy, PlayMold::Endless, false, false, false, false, 18,
+       18},
+      {"pumpkin timing", FoodId::Pumpkin, FoodType::Candy, PlayMold::Timing, false, false, false, false, 36,
+       36},
+      {"pumpkin with x5", FoodId::Pumpkin, FoodType::Candy, PlayMold::Endless, false, true, false, false, 108,
+       18},
+      {"remains halve nutrition", FoodId::Cake, FoodType::DieBody, PlayMold::Endless, false, false, false,
+       false, 10, 5},
       {"bottle", FoodId::BotRadar, FoodType::Bottle, PlayMold::Endless, false, true, false, false, 500, 0},
-      {"x5 bottle in timing", FoodId::BotMultiply5, FoodType::Bottle, PlayMold::Timing, false, false, false, false, 2000, 0},
-      {"at the length cap", FoodId::Bread, FoodType::Candy, PlayMold::Endless, false, false, false, true, 12, 0},
-      {"player with score prop", FoodId::Cake, FoodType::Candy, PlayMold::Endless, true, false, true, false, 110, 110},
-      {"AI ignores the score prop", FoodId::Cake, FoodType::Candy, PlayMold::Endless, false, false, true, false, 10, 10},
+      {"x5 bottle in timing", FoodId::BotMultiply5, FoodType::Bottle, PlayMold::Timing, false, false, false,
+       false, 2000, 0},
+      {"at the length cap", FoodId::Bread, FoodType::Candy, PlayMold::Endless, false, false, false, true, 12,
+       0},
+      {"player with score prop", FoodId::Cake, FoodType::Candy, PlayMold::Endless, true, false, true, false,
+       110, 110},
+      {"AI ignores the score prop", FoodId::Cake, FoodType::Candy, PlayMold::Endless, false, false, true,
+       false, 10, 10},
   };
   for (const auto& c : cases) {
     rig.scoreMul = c.mold == PlayMold::Timing ? 2 : 1;
@@ -133,7 +141,9 @@ TEST_F(EatFixture, SprintCost) {
     float seconds;
     bool visible;
     int cost;
-  } cases[] = {{PlayMold::Endless, 0.03f, true, 1}, {PlayMold::Endless, 1, true, 20}, {PlayMold::Battle, 1, true, 30},
+  } cases[] = {{PlayMold::Endless, 0.03f, true, 1},
+               {PlayMold::Endless, 1, true, 20},
+               {PlayMold::Battle, 1, true, 30},
                {PlayMold::Endless, 1, false, 40}};
   for (const auto& c : cases) {
     rig.mold = c.mold;

@@ -29,9 +29,9 @@ TEST(SnakeMapGrid, NamesCentresAndBorders) {
     int i, j, border, target;
     std::vector<int> blocks;
   } cases[] = {
-      {5, 5, 0, 16, {0, 1, 2, 3}}, {4, 10, 1, 8, {2, 3}}, {4, 0, 2, 8, {0, 1}},   {0, 4, 3, 8, {1, 2}},
-      {10, 4, 4, 8, {0, 3}},       {0, 10, 11, 4, {2}},    {10, 10, 22, 4, {3}}, {10, 0, 33, 4, {0}},
-      {0, 0, 44, 4, {1}},
+      {5, 5, 0, 16, {0, 1, 2, 3}}, {4, 10, 1, 8, {2, 3}}, {4, 0, 2, 8, {0, 1}},
+      {0, 4, 3, 8, {1, 2}},        {10, 4, 4, 8, {0, 3}}, {0, 10, 11, 4, {2}},
+      {10, 10, 22, 4, {3}},        {10, 0, 33, 4, {0}},   {0, 0, 44, 4, {1}},
   };
   for (const auto& c : cases) {
     const SnakeRegion& r = map.Region(SnakeMap::RegionIndex(c.i, c.j));
@@ -92,20 +92,25 @@ TEST(SnakeMapIndex, AxisSpanKeepsTheTestAndTheCellsThroughout) {
   const SnakeMap& map = SnakeMap::Ins();
   engine::Rng rng(12);
   const auto half = [](float v, float r) { return std::fabs(std::fmod(v, 10.f)) + r < 5.f; };
-  const auto same = [&](float a, float b, float r) { return half(a, r) == half(b, r) && AxisCells(a, r) == AxisCells(b, r); };
+  const auto same = [&](float a, float b, float r) {
+    return half(a, r) == half(b, r) && AxisCells(a, r) == AxisCells(b, r);
+  };
   int wide = 0;
   for (int i = 0; i < 100000; ++i) {
     const float r = i % 3 == 0 ? 0.2f : rng.Range(0.05f, 2.f);
     float v = rng.Range(-70.f, 70.f);
     // Right at the thresholds: multiples of 10, and where the distance from one plus r is 5.
     if (i % 4 == 1) v = float(rng.Range(-5, 6)) * 10.f + float(rng.Range(-3, 4)) * 4e-6f;
-    if (i % 4 == 2) v = float(rng.Range(-5, 6)) * 10.f + (rng.Range(0, 2) ? 1.f : -1.f) * (5.f - r) + float(rng.Range(-3, 4)) * 4e-6f;
+    if (i % 4 == 2)
+      v = float(rng.Range(-5, 6)) * 10.f + (rng.Range(0, 2) ? 1.f : -1.f) * (5.f - r) +
+          float(rng.Range(-3, 4)) * 4e-6f;
     float lo, hi;
     ASSERT_EQ(map.AxisSpan(v, r, lo, hi), half(v, r)) << v << " r " << r;
     ASSERT_LE(lo, v);
     ASSERT_GE(hi, v);
     if (hi - lo > 0.5f) ++wide;
-    for (const float u : {lo, hi, lo + (hi - lo) * rng.Range(0.f, 1.f), std::nextafter(lo, hi), std::nextafter(hi, lo)})
+    for (const float u :
+         {lo, hi, lo + (hi - lo) * rng.Range(0.f, 1.f), std::nextafter(lo, hi), std::nextafter(hi, lo)})
       ASSERT_TRUE(same(u, v, r)) << "v " << v << " r " << r << " span " << lo << ".." << hi << " at " << u;
   }
   // Conservative, not useless: most spans are wide.
@@ -126,7 +131,9 @@ TEST(SnakeMapIndex, SpanTableLooksUpValidSpans) {
     for (int i = 0; i < 20000; ++i) {
       float v = rng.Range(-70.f, 70.f);
       if (i % 3 == 1) v = float(rng.Range(-6, 7)) * 10.f + float(rng.Range(-3, 4)) * 4e-6f;
-      if (i % 3 == 2) v = float(rng.Range(-6, 7)) * 10.f + (rng.Range(0, 2) ? 5.f - r : r - 5.f) + float(rng.Range(-3, 4)) * 4e-6f;
+      if (i % 3 == 2)
+        v = float(rng.Range(-6, 7)) * 10.f + (rng.Range(0, 2) ? 5.f - r : r - 5.f) +
+            float(rng.Range(-3, 4)) * 4e-6f;
       float lo, hi;
       ASSERT_EQ(map.TableSpan(table, v, lo, hi), half(v, r)) << v << " r " << r;
       ASSERT_LE(lo, v);

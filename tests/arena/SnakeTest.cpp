@@ -55,11 +55,11 @@ TEST_F(SnakeFixture, GrowthRules) {
     int wantSegments, wantNutrition;
     float wantScaleGain;
   } cases[] = {
-      {9, 17, 9, 17, 0},                     // not enough for the first block
-      {9, 18, 18, 0, 0},                     // block 0: nine more segments, no scale
-      {54, 400, 63, 58, 0.005f * 1.28f},     // block 5 costs 342 and raises the scale
-      {9, -20, 9, -2, 0},                    // repays 18 but may not drop below 8 segments
-      {27, -40, 18, -4, 0},                  // repays block 1 (36) and sheds nine
+      {9, 17, 9, 17, 0},                  // not enough for the first block
+      {9, 18, 18, 0, 0},                  // block 0: nine more segments, no scale
+      {54, 400, 63, 58, 0.005f * 1.28f},  // block 5 costs 342 and raises the scale
+      {9, -20, 9, -2, 0},                 // repays 18 but may not drop below 8 segments
+      {27, -40, 18, -4, 0},               // repays block 1 (36) and sheds nine
   };
   for (const auto& c : cases) {
     SnakeObj* s = Snake();

@@ -43,15 +43,38 @@ struct AreaCase {
 TEST(PainterTest, ShapesCoverTheirAnalyticAreaWithSoftEdges) {
   const float r3 = std::sqrt(3.f);
   const AreaCase cases[] = {
-      {"circle", [](Painter& p) { p.FillCircle({64, 64}, 30, kWhite); }, kPi * 900},
-      {"ring", [](Painter& p) { p.Ring({64, 64}, 30, 6, kWhite); }, kPi * (33 * 33 - 27 * 27)},
-      {"ellipse", [](Painter& p) { p.FillEllipse({64, 64}, {40, 20}, 30, kWhite); }, kPi * 40 * 20},
-      {"round rect", [](Painter& p) { p.FillRoundRect({20.3f, 30.6f, 80, 50}, 12, kWhite); },
+      {"circle",
+       [](Painter& p) {
+         p.FillCircle({64, 64}, 30, kWhite);
+       },
+       kPi * 900},
+      {"ring",
+       [](Painter& p) {
+         p.Ring({64, 64}, 30, 6, kWhite);
+       },
+       kPi * (33 * 33 - 27 * 27)},
+      {"ellipse",
+       [](Painter& p) {
+         p.FillEllipse({64, 64}, {40, 20}, 30, kWhite);
+       },
+       kPi * 40 * 20},
+      {"round rect",
+       [](Painter& p) {
+         p.FillRoundRect({20.3f, 30.6f, 80, 50}, 12, kWhite);
+       },
        80 * 50 - (4 - kPi) * 144},
-      {"capsule", [](Painter& p) { p.Line({30, 40}, {90, 90}, 10, kWhite); },
+      {"capsule",
+       [](Painter& p) {
+         p.Line({30, 40}, {90, 90}, 10, kWhite);
+       },
        std::sqrt(60.0 * 60 + 50 * 50) * 10 + kPi * 25},
-      {"hexagon", [](Painter& p) { p.FillHexagon({64, 64}, 40, 15, kWhite); }, 1.5 * r3 * 1600},
-      {"triangle", [](Painter& p) {
+      {"hexagon",
+       [](Painter& p) {
+         p.FillHexagon({64, 64}, 40, 15, kWhite);
+       },
+       1.5 * r3 * 1600},
+      {"triangle",
+       [](Painter& p) {
          const Vec2 t[] = {{10.2f, 10.7f}, {110.5f, 30.1f}, {40.9f, 120.3f}};
          p.FillPolygon(t, kWhite);
        },
@@ -96,7 +119,8 @@ TEST(PainterTest, StrokesLeaveTheInsideEmpty) {
 TEST(PainterTest, PolygonUsesTheEvenOddRule) {
   Image img = Image::Make(100, 100);
   // A square with a second square inside, both clockwise: the overlap is a hole.
-  const Vec2 pts[] = {{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 10}, {30, 30}, {70, 30}, {70, 70}, {30, 70}, {30, 30}};
+  const Vec2 pts[] = {{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 10},
+                      {30, 30}, {70, 30}, {70, 70}, {30, 70}, {30, 30}};
   Painter(img).FillPolygon(pts, kWhite);
   EXPECT_EQ(A(img, 50, 50), 0);
   EXPECT_EQ(A(img, 20, 50), 255);
@@ -247,7 +271,7 @@ TEST(EmojiRasterTest, RendersAColourGlyphAndRefusesMissingOnes) {
   EXPECT_EQ(emoji.Render("\U0001F34E\uFE0F", 64, 0.9f).rgba, apple.rgba);
 
   testing_support::LogCapture log;
-  EXPECT_TRUE(emoji.Render("\uE000", 64).empty());  // a private-use code point
+  EXPECT_TRUE(emoji.Render("\uE000", 64).empty());                      // a private-use code point
   EXPECT_TRUE(emoji.Render("\U0001F344\u200D\U0001F7EB", 64).empty());  // needs shaping
   EXPECT_TRUE(emoji.Render("", 64).empty());
   EXPECT_EQ(log.lines().size(), 3u);

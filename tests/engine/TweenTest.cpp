@@ -39,7 +39,7 @@ TEST_F(TweenTest, StartValueIsReadAfterTheDelay) {
   Tweens::To([&] { return v; }, [&](float x) { v = x; }, 10.f, 1.f)->SetDelay(0.5f)->SetEase(Ease::Linear);
   StepTweens(3);  // 0.3 s: still waiting
   EXPECT_FLOAT_EQ(v, 0.f);
-  v = 4;  // changed during the delay: the tween starts from here
+  v = 4;          // changed during the delay: the tween starts from here
   StepTweens(2);  // 0.5 s delay over, then 0.0 into the tween
   StepTweens(5);  // 0.5 into the tween
   EXPECT_NEAR(v, 7.f, 1e-4);
@@ -50,7 +50,8 @@ TEST_F(TweenTest, LoopTypes) {
     LoopType type;
     float after25;  // value after 2.5 loops of a 0 -> 1 linear tween
   };
-  for (Case c : {Case{LoopType::Restart, 0.5f}, Case{LoopType::Yoyo, 0.5f}, Case{LoopType::Incremental, 2.5f}}) {
+  for (Case c :
+       {Case{LoopType::Restart, 0.5f}, Case{LoopType::Yoyo, 0.5f}, Case{LoopType::Incremental, 2.5f}}) {
     float v = 0;
     int steps = 0;
     Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f)
@@ -66,7 +67,9 @@ TEST_F(TweenTest, LoopTypes) {
   }
   // Yoyo runs backwards in odd loops: at 1.25 loops the value is 0.75.
   float y = 0;
-  Tweens::To([&] { return y; }, [&](float x) { y = x; }, 1.f, 1.f)->SetEase(Ease::Linear)->SetLoops(2, LoopType::Yoyo);
+  Tweens::To([&] { return y; }, [&](float x) { y = x; }, 1.f, 1.f)
+      ->SetEase(Ease::Linear)
+      ->SetLoops(2, LoopType::Yoyo);
   StepTweens(12);
   Tweens::Step(0.05f, 0.05f);
   EXPECT_NEAR(y, 0.75f, 1e-4);
@@ -109,7 +112,9 @@ TEST_F(TweenTest, KillByIdWithAndWithoutComplete) {
   int done = 0;
   int owner = 0;
   Tweens::To([&] { return a; }, [&](float x) { a = x; }, 5.f, 1.f)->SetId(&owner);
-  Tweens::To([&] { return b; }, [&](float x) { b = x; }, 5.f, 1.f)->SetId(&owner)->OnComplete([&] { ++done; });
+  Tweens::To([&] { return b; }, [&](float x) { b = x; }, 5.f, 1.f)->SetId(&owner)->OnComplete([&] {
+    ++done;
+  });
   Tweens::To([&] { return c; }, [&](float x) { c = x; }, 5.f, 1.f)->SetId("other");
   StepTweens(2);
   EXPECT_TRUE(Tweens::IsTweening(&owner));
@@ -153,7 +158,9 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTimeScale) {
   Tweens::Install(scene);
   float scaled = 0, unscaled = 0;
   Tweens::To([&] { return scaled; }, [&](float x) { scaled = x; }, 1.f, 1.f)->SetEase(Ease::Linear);
-  Tweens::To([&] { return unscaled; }, [&](float x) { unscaled = x; }, 1.f, 1.f)->SetEase(Ease::Linear)->SetUpdate(true);
+  Tweens::To([&] { return unscaled; }, [&](float x) { unscaled = x; }, 1.f, 1.f)
+      ->SetEase(Ease::Linear)
+      ->SetUpdate(true);
   Time::timeScale = 0;
   for (int i = 0; i < 5; ++i) scene.Frame(0.1f);
   Time::timeScale = 1;
@@ -176,7 +183,9 @@ TEST_F(TweenTest, IntegerAndColorTweens) {
 
 TEST_F(TweenTest, RestartReplaysFromTheCapturedStart) {
   float v = 0;
-  Tween* t = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f)->SetEase(Ease::Linear)->SetAutoKill(false);
+  Tween* t = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f)
+                 ->SetEase(Ease::Linear)
+                 ->SetAutoKill(false);
   StepTweens(11);
   EXPECT_FLOAT_EQ(v, 1.f);
   t->Restart();

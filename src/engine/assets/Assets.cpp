@@ -29,9 +29,10 @@ std::optional<std::string> Assets::LoadText(const std::string& name) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(*path, ec);
   if (ec || size > kMaxTextBytes) {
-    Log::Error("asset " + name + (ec ? " cannot be read: " + ec.message()
-                                     : " is " + std::to_string(size) + " bytes, more than the " +
-                                           std::to_string(kMaxTextBytes) + " a text asset may hold"));
+    Log::Error("asset " + name +
+               (ec ? " cannot be read: " + ec.message()
+                   : " is " + std::to_string(size) + " bytes, more than the " +
+                         std::to_string(kMaxTextBytes) + " a text asset may hold"));
     return std::nullopt;
   }
   std::ifstream f(*path, std::ios::binary);

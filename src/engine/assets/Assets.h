@@ -3,10 +3,9 @@
 // configuration assets (JSON). A name is a path below assets/ without or with extension
 // ("arena/SnakeItems" finds assets/arena/SnakeItems.csv or .txt).
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -141,13 +141,15 @@ void Painter::FillSdf(float x0, float y0, float x1, float y1, const Sdf& sdf, co
 }
 
 void Painter::FillCircle(Vec2 c, float r, const Paint& paint) {
-  FillSdf(c.x - r, c.y - r, c.x + r, c.y + r, [&](Vec2 p) { return Vec2::Distance(p, c) - r; }, paint);
+  FillSdf(
+      c.x - r, c.y - r, c.x + r, c.y + r, [&](Vec2 p) { return Vec2::Distance(p, c) - r; }, paint);
 }
 
 void Painter::Ring(Vec2 c, float r, float width, const Paint& paint) {
   float o = r + width * 0.5f;
-  FillSdf(c.x - o, c.y - o, c.x + o, c.y + o,
-          [&](Vec2 p) { return std::fabs(Vec2::Distance(p, c) - r) - width * 0.5f; }, paint);
+  FillSdf(
+      c.x - o, c.y - o, c.x + o, c.y + o,
+      [&](Vec2 p) { return std::fabs(Vec2::Distance(p, c) - r) - width * 0.5f; }, paint);
 }
 
 void Painter::Arc(Vec2 c, float r, float width, float fromDeg, float toDeg, const Paint& paint) {
@@ -160,49 +162,54 @@ void Painter::Arc(Vec2 c, float r, float width, float fromDeg, float toDeg, cons
   Vec2 a = c + Vec2(std::cos(fromDeg * kDeg2Rad), std::sin(fromDeg * kDeg2Rad)) * r;
   Vec2 b = c + Vec2(std::cos(toDeg * kDeg2Rad), std::sin(toDeg * kDeg2Rad)) * r;
   float o = r + width * 0.5f;
-  FillSdf(c.x - o, c.y - o, c.x + o, c.y + o,
-          [&](Vec2 p) {
-            Vec2 q = p - c;
-            float ang = std::atan2(q.y, q.x) * kRad2Deg;
-            if (std::fabs(Mathf::DeltaAngle(mid, ang)) <= span * 0.5f)
-              return std::fabs(q.Length() - r) - width * 0.5f;
-            return std::min(Vec2::Distance(p, a), Vec2::Distance(p, b)) - width * 0.5f;
-          },
-          paint);
+  FillSdf(
+      c.x - o, c.y - o, c.x + o, c.y + o,
+      [&](Vec2 p) {
+        Vec2 q = p - c;
+        float ang = std::atan2(q.y, q.x) * kRad2Deg;
+        if (std::fabs(Mathf::DeltaAngle(mid, ang)) <= span * 0.5f)
+          return std::fabs(q.Length() - r) - width * 0.5f;
+        return std::min(Vec2::Distance(p, a), Vec2::Distance(p, b)) - width * 0.5f;
+      },
+      paint);
 }
 
 void Painter::FillEllipse(Vec2 c, Vec2 radii, float angleDeg, const Paint& paint) {
   float big = std::max(radii.x, radii.y);
   if (radii.x <= 0 || radii.y <= 0) return;
-  FillSdf(c.x - big, c.y - big, c.x + big, c.y + big,
-          [&](Vec2 p) {
-            // First-order distance to an ellipse: the implicit value over its gradient.
-            Vec2 q = Rotate(p - c, -angleDeg);
-            float k0 = Vec2(q.x / radii.x, q.y / radii.y).Length();
-            float k1 = Vec2(q.x / (radii.x * radii.x), q.y / (radii.y * radii.y)).Length();
-            if (k1 <= 1e-6f) return -std::min(radii.x, radii.y);
-            return k0 * (k0 - 1) / k1;
-          },
-          paint);
+  FillSdf(
+      c.x - big, c.y - big, c.x + big, c.y + big,
+      [&](Vec2 p) {
+        // First-order distance to an ellipse: the implicit value over its gradient.
+        Vec2 q = Rotate(p - c, -angleDeg);
+        float k0 = Vec2(q.x / radii.x, q.y / radii.y).Length();
+        float k1 = Vec2(q.x / (radii.x * radii.x), q.y / (radii.y * radii.y)).Length();
+        if (k1 <= 1e-6f) return -std::min(radii.x, radii.y);
+        return k0 * (k0 - 1) / k1;
+      },
+      paint);
 }
 
 void Painter::FillRoundRect(Rect r, float radius, const Paint& paint) {
-  FillSdf(r.x, r.y, r.x + r.w, r.y + r.h, [&](Vec2 p) { return RoundRectSdf(p, r, radius); }, paint);
+  FillSdf(
+      r.x, r.y, r.x + r.w, r.y + r.h, [&](Vec2 p) { return RoundRectSdf(p, r, radius); }, paint);
 }
 
 void Painter::StrokeRoundRect(Rect r, float radius, float width, const Paint& paint) {
-  FillSdf(r.x, r.y, r.x + r.w, r.y + r.h,
-          [&](Vec2 p) {
-            float d = RoundRectSdf(p, r, radius);
-            return std::max(d, -(d + width));
-          },
-          paint);
+  FillSdf(
+      r.x, r.y, r.x + r.w, r.y + r.h,
+      [&](Vec2 p) {
+        float d = RoundRectSdf(p, r, radius);
+        return std::max(d, -(d + width));
+      },
+      paint);
 }
 
 void Painter::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
   float h = width * 0.5f;
-  FillSdf(std::min(a.x, b.x) - h, std::min(a.y, b.y) - h, std::max(a.x, b.x) + h, std::max(a.y, b.y) + h,
-          [&](Vec2 p) { return SegmentDistance(p, a, b) - h; }, paint);
+  FillSdf(
+      std::min(a.x, b.x) - h, std::min(a.y, b.y) - h, std::max(a.x, b.x) + h, std::max(a.y, b.y) + h,
+      [&](Vec2 p) { return SegmentDistance(p, a, b) - h; }, paint);
 }
 
 void Painter::Polyline(std::span<const Vec2> pts, float width, const Paint& paint) {
@@ -214,26 +221,29 @@ void Painter::Polyline(std::span<const Vec2> pts, float width, const Paint& pain
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
   // One distance to the whole line, so joins are not blended twice.
-  FillSdf(lo.x - h, lo.y - h, hi.x + h, hi.y + h,
-          [&](Vec2 p) {
-            float d = Vec2::Distance(p, pts[0]);
-            for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SegmentDistance(p, pts[i], pts[i + 1]));
-            return d - h;
-          },
-          paint);
+  FillSdf(
+      lo.x - h, lo.y - h, hi.x + h, hi.y + h,
+      [&](Vec2 p) {
+        float d = Vec2::Distance(p, pts[0]);
+        for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SegmentDistance(p, pts[i], pts[i + 1]));
+        return d - h;
+      },
+      paint);
 }
 
 void Painter::FillHexagon(Vec2 c, float r, float angleDeg, const Paint& paint) {
-  FillSdf(c.x - r, c.y - r, c.x + r, c.y + r, [&](Vec2 p) { return HexagonSdf(p, c, r, angleDeg); }, paint);
+  FillSdf(
+      c.x - r, c.y - r, c.x + r, c.y + r, [&](Vec2 p) { return HexagonSdf(p, c, r, angleDeg); }, paint);
 }
 
 void Painter::StrokeHexagon(Vec2 c, float r, float angleDeg, float width, const Paint& paint) {
-  FillSdf(c.x - r, c.y - r, c.x + r, c.y + r,
-          [&](Vec2 p) {
-            float d = HexagonSdf(p, c, r, angleDeg);
-            return std::max(d, -(d + width));
-          },
-          paint);
+  FillSdf(
+      c.x - r, c.y - r, c.x + r, c.y + r,
+      [&](Vec2 p) {
+        float d = HexagonSdf(p, c, r, angleDeg);
+        return std::max(d, -(d + width));
+      },
+      paint);
 }
 
 void Painter::FillPolygon(std::span<const Vec2> pts, const Paint& paint) {
@@ -272,7 +282,8 @@ void Painter::FillPolygon(std::span<const Vec2> pts, const Paint& paint) {
       }
     }
     for (int x = std::max(minX, 0); x <= maxX; ++x)
-      if (cover[size_t(x)] > 0) img_.Blend(x, y, paint.At({float(x) + 0.5f, float(y) + 0.5f}), cover[size_t(x)]);
+      if (cover[size_t(x)] > 0)
+        img_.Blend(x, y, paint.At({float(x) + 0.5f, float(y) + 0.5f}), cover[size_t(x)]);
   }
 }
 
@@ -280,7 +291,8 @@ void Painter::Glow(Vec2 c, float radius, Color color) {
   if (radius <= 0) return;
   float sigma = radius / 2.5f;
   int x0 = std::max(0, int(c.x - radius)), y0 = std::max(0, int(c.y - radius));
-  int x1 = std::min(img_.w, int(std::ceil(c.x + radius)) + 1), y1 = std::min(img_.h, int(std::ceil(c.y + radius)) + 1);
+  int x1 = std::min(img_.w, int(std::ceil(c.x + radius)) + 1),
+      y1 = std::min(img_.h, int(std::ceil(c.y + radius)) + 1);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       float d = Vec2::Distance({float(x) + 0.5f, float(y) + 0.5f}, c);

@@ -27,7 +27,7 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT: reads like a null pointer
+  Handle(std::nullptr_t) {}   // NOLINT: reads like a null pointer
   Handle(T* p) { Reset(p); }  // NOLINT: handles are made from live pointers everywhere
   void Reset(T* p) {
     ptr_ = p;

@@ -25,7 +25,9 @@ bool Routine::Step(float dt, float unscaledDt, int frame) {
   if (frame <= w.frameRequested) return true;
   bool ready = false;
   switch (w.kind) {
-    case WaitState::Kind::Frame: ready = true; break;
+    case WaitState::Kind::Frame:
+      ready = true;
+      break;
     case WaitState::Kind::Seconds:
       w.remaining -= dt;
       ready = w.remaining <= 0;
@@ -34,7 +36,9 @@ bool Routine::Step(float dt, float unscaledDt, int frame) {
       w.remaining -= unscaledDt;
       ready = w.remaining <= 0;
       break;
-    case WaitState::Kind::Until: ready = !w.until || w.until(); break;
+    case WaitState::Kind::Until:
+      ready = !w.until || w.until();
+      break;
   }
   if (ready) h_.resume();
   return !h_.done();

@@ -15,7 +15,8 @@ void SceneObject::ApplyActivity(SceneObject* o, bool nowActive) {
     if (o->GetChild(i)->activeSelf()) ApplyActivity(o->GetChild(i), nowActive);
 }
 
-SceneObject::SceneObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(this) {}
+SceneObject::SceneObject(Scene* scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(this) {}
 
 SceneObject::~SceneObject() = default;
 

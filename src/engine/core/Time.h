@@ -31,7 +31,10 @@ class WallClock {
   static void Advance(long long ms) { offset_ += ms; }
   /// Freezes the clock at a fixed instant (0 unfreezes).
   static void Freeze(long long ms) { frozen_ = ms; }
-  static void Reset() { offset_ = 0; frozen_ = 0; }
+  static void Reset() {
+    offset_ = 0;
+    frozen_ = 0;
+  }
 
  private:
   static inline long long offset_ = 0;

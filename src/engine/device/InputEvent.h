@@ -30,9 +30,9 @@ enum class Key : uint8_t {
   A,
   S,
   D,
-  C,  ///< with Ctrl: copy in text fields
-  V,  ///< with Ctrl: paste in text fields
-  X,  ///< with Ctrl: cut in text fields
+  C,    ///< with Ctrl: copy in text fields
+  V,    ///< with Ctrl: paste in text fields
+  X,    ///< with Ctrl: cut in text fields
   F10,  ///< opens the settings
   F11,
   F12,  ///< saves a screenshot

@@ -27,22 +27,34 @@ float OutBounce(float t) {
 
 float Evaluate(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+      return t * t * t;
     case Ease::OutCubic: {
       float u = t - 1;
       return u * u * u + 1;
     }
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1);
-    case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.f, 10 * (t - 1));
-    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
-    case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return -0.5f * (std::cos(kPi * t) - 1);
+    case Ease::InExpo:
+      return t <= 0 ? 0 : std::pow(2.f, 10 * (t - 1));
+    case Ease::OutExpo:
+      return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
+    case Ease::InBack:
+      return t * t * ((kBack + 1) * t - kBack);
     case Ease::OutBack: {
       float u = t - 1;
       return u * u * ((kBack + 1) * u + kBack) + 1;
@@ -54,7 +66,8 @@ float Evaluate(Ease ease, float t) {
       u -= 2;
       return 0.5f * (u * u * ((s + 1) * u + s) + 2);
     }
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::OutElastic: {
       if (t <= 0 || t >= 1) return t;
       const float p = 0.3f;

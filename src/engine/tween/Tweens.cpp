@@ -87,7 +87,8 @@ ValueTween<Vec3>* Tweens::Scale(SceneObject* obj, Vec3 end, float duration) {
 
 ValueTween<float>* Tweens::Rotate(SceneObject* obj, float localDegrees, float duration) {
   Transform* t = &obj->transform();
-  auto* tw = To([t] { return t->localRotation; }, [t](float v) { t->localRotation = v; }, localDegrees, duration);
+  auto* tw =
+      To([t] { return t->localRotation; }, [t](float v) { t->localRotation = v; }, localDegrees, duration);
   tw->SetLink(obj);
   return tw;
 }

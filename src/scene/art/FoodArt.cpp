@@ -142,7 +142,8 @@ void DrawFlat(Sketch& s, int id) {
       s.RoundRect({22, 66, 84, 12}, 0, Solid(0xB57E4E));
       s.RoundRect({22, 44, 84, 14}, 10, Solid(0x6B3E23));
       s.RoundRect({22, 50, 84, 8}, 0, Solid(0x6B3E23));
-      for (int i = 0; i < 9; ++i) s.Circle({30 + float(i) * 8.5f, 48 + float(i % 3) * 2.5f}, 1.6f, Solid(0x3E2212));
+      for (int i = 0; i < 9; ++i)
+        s.Circle({30 + float(i) * 8.5f, 48 + float(i % 3) * 2.5f}, 1.6f, Solid(0x3E2212));
       s.Ellipse({76, 40}, {9, 4}, -20, Solid(0x5DAA3A));
       break;
     }
@@ -150,7 +151,8 @@ void DrawFlat(Sketch& s, int id) {
       s.Ellipse({36, 86}, {20, 12}, 35, Solid(0x4E9A3E));
       s.Ellipse({92, 86}, {20, 12}, -35, Solid(0x4E9A3E));
       s.RoundRect({54, 80, 20, 34}, 8, Solid(0x8BC34A));
-      const Vec2 florets[] = {{44, 64}, {64, 54}, {84, 64}, {52, 82}, {76, 82}, {64, 70}, {40, 48}, {88, 48}, {64, 36}};
+      const Vec2 florets[] = {{44, 64}, {64, 54}, {84, 64}, {52, 82}, {76, 82},
+                              {64, 70}, {40, 48}, {88, 48}, {64, 36}};
       for (Vec2 f : florets) {
         s.Circle(f, 16, Solid(0xD8CDA6));
         s.Circle(f - Vec2(2, 2), 13, Paint::Radial(f - Vec2(6, 6), 18, Hex(0xFFFDF0), Hex(0xEDE3C0)));
@@ -176,7 +178,8 @@ void DrawFlat(Sketch& s, int id) {
       s.Polyline(lettuce, 8, Solid(0x7CC242));
       s.Polygon({{22, 62}, {106, 62}, {96, 76}, {84, 68}, {70, 80}, {58, 68}, {40, 78}}, Solid(0xFFD54F));
       s.RoundRect({14, 30, 100, 36}, 18, Paint::Linear({0, 30}, {0, 66}, Hex(0xF8DBA6), Hex(0xD9A05A)));
-      for (int i = 0; i < 5; ++i) s.Ellipse({34 + float(i) * 15, 42 + float(i % 2) * 6}, {2.5f, 1.5f}, 20, Solid(0xFFF6E0));
+      for (int i = 0; i < 5; ++i)
+        s.Ellipse({34 + float(i) * 15, 42 + float(i % 2) * 6}, {2.5f, 1.5f}, 20, Solid(0xFFF6E0));
       break;
     }
     case 12: {  // cherries

@@ -71,46 +71,46 @@ std::string FloorSpriteName(int index);
 inline constexpr const char* kSkinNodes[] = {"Skin1", "Skin2", "Skin3", "Skin4"};
 
 // Arena pieces.
-inline constexpr const char* kShield = "shield";      ///< bubble around a shielded snake
-inline constexpr const char* kGlow = "glow";          ///< white radial falloff, additive use
+inline constexpr const char* kShield = "shield";  ///< bubble around a shielded snake
+inline constexpr const char* kGlow = "glow";      ///< white radial falloff, additive use
 /// A plain white disc of a segment's size: the colour-safe rim round a snake.
 inline constexpr const char* kSnakeRim = "snakeRim";
-inline constexpr const char* kWallV = "wallV";        ///< left and right wall, 5.12 units long
-inline constexpr const char* kWallH = "wallH";        ///< top and bottom wall, 5.12 units long
+inline constexpr const char* kWallV = "wallV";  ///< left and right wall, 5.12 units long
+inline constexpr const char* kWallH = "wallH";  ///< top and bottom wall, 5.12 units long
 
 // HUD pieces.
-inline constexpr const char* kMinPoint = "ui/minPoint";      ///< mini-map point (tinted)
-inline constexpr const char* kMinArrow = "ui/minArrow";      ///< player's arrow, points down
-inline constexpr const char* kRadarPoint = "ui/radarPoint";  ///< mini-map mark of remains
-inline constexpr const char* kBotRing = "ui/botRing";        ///< ring filled radially
+inline constexpr const char* kMinPoint = "ui/minPoint";        ///< mini-map point (tinted)
+inline constexpr const char* kMinArrow = "ui/minArrow";        ///< player's arrow, points down
+inline constexpr const char* kRadarPoint = "ui/radarPoint";    ///< mini-map mark of remains
+inline constexpr const char* kBotRing = "ui/botRing";          ///< ring filled radially
 inline constexpr const char* kBotRingBack = "ui/botRingBack";  ///< dark disc under the ring
-inline constexpr const char* kZoneRing = "ui/zoneRing";      ///< mini-map zone circle, edge to edge
-inline constexpr const char* kHudCoin = "ui/coin";           ///< coin icon of labels
-inline constexpr const char* kCoinBig = "ui/coinBig";        ///< the coin of a reward or a coin pack
-inline constexpr const char* kTipKill = "ui/tipKill";        ///< toast: the player killed
-inline constexpr const char* kTipTop = "ui/tipTop";          ///< toast: entered the top ten
-inline constexpr const char* kTipCoin = "ui/tipCoin";        ///< toast: ate a coin
-inline constexpr const char* kTipBeKill = "ui/tipBeKill";    ///< toast: the player was killed
+inline constexpr const char* kZoneRing = "ui/zoneRing";        ///< mini-map zone circle, edge to edge
+inline constexpr const char* kHudCoin = "ui/coin";             ///< coin icon of labels
+inline constexpr const char* kCoinBig = "ui/coinBig";          ///< the coin of a reward or a coin pack
+inline constexpr const char* kTipKill = "ui/tipKill";          ///< toast: the player killed
+inline constexpr const char* kTipTop = "ui/tipTop";            ///< toast: entered the top ten
+inline constexpr const char* kTipCoin = "ui/tipCoin";          ///< toast: ate a coin
+inline constexpr const char* kTipBeKill = "ui/tipBeKill";      ///< toast: the player was killed
 
 // UI pieces (9-sliced where a border is named).
-inline constexpr const char* kPanel = "ui/panel";            ///< dark dialog panel, sliced
-inline constexpr const char* kPanelLight = "ui/panelLight";  ///< inner light panel, sliced
-inline constexpr const char* kButton = "ui/button";          ///< green button, sliced
-inline constexpr const char* kButtonBlue = "ui/buttonBlue";  ///< blue button, sliced
+inline constexpr const char* kPanel = "ui/panel";                ///< dark dialog panel, sliced
+inline constexpr const char* kPanelLight = "ui/panelLight";      ///< inner light panel, sliced
+inline constexpr const char* kButton = "ui/button";              ///< green button, sliced
+inline constexpr const char* kButtonBlue = "ui/buttonBlue";      ///< blue button, sliced
 inline constexpr const char* kButtonOrange = "ui/buttonOrange";  ///< orange button, sliced
-inline constexpr const char* kTabOn = "ui/tabOn";            ///< selected tab, sliced
-inline constexpr const char* kTabOff = "ui/tabOff";          ///< unselected tab, sliced
-inline constexpr const char* kRowBg = "ui/rowBg";            ///< leaderboard row, sliced
-inline constexpr const char* kRowSelf = "ui/rowSelf";        ///< the player's row, sliced
-inline constexpr const char* kBar = "ui/bar";                ///< progress bar fill, sliced
-inline constexpr const char* kJoyBase = "ui/joyBase";        ///< joystick base
-inline constexpr const char* kJoyKnob = "ui/joyKnob";        ///< joystick knob
-inline constexpr const char* kCheck = "ui/check";            ///< check mark of toggles
-inline constexpr const char* kRays = "ui/rays";              ///< light turning behind a reward
-inline constexpr const char* kPropShield = "ui/propShield";  ///< pre-match shield prop
-inline constexpr const char* kPropScore = "ui/propScore";    ///< pre-match score bonus prop
-inline constexpr const char* kLock = "ui/lock";              ///< a prop not unlocked yet
-inline constexpr const char* kCoinShort = "ui/coinShort";    ///< a price the player cannot pay
+inline constexpr const char* kTabOn = "ui/tabOn";                ///< selected tab, sliced
+inline constexpr const char* kTabOff = "ui/tabOff";              ///< unselected tab, sliced
+inline constexpr const char* kRowBg = "ui/rowBg";                ///< leaderboard row, sliced
+inline constexpr const char* kRowSelf = "ui/rowSelf";            ///< the player's row, sliced
+inline constexpr const char* kBar = "ui/bar";                    ///< progress bar fill, sliced
+inline constexpr const char* kJoyBase = "ui/joyBase";            ///< joystick base
+inline constexpr const char* kJoyKnob = "ui/joyKnob";            ///< joystick knob
+inline constexpr const char* kCheck = "ui/check";                ///< check mark of toggles
+inline constexpr const char* kRays = "ui/rays";                  ///< light turning behind a reward
+inline constexpr const char* kPropShield = "ui/propShield";      ///< pre-match shield prop
+inline constexpr const char* kPropScore = "ui/propScore";        ///< pre-match score bonus prop
+inline constexpr const char* kLock = "ui/lock";                  ///< a prop not unlocked yet
+inline constexpr const char* kCoinShort = "ui/coinShort";        ///< a price the player cannot pay
 
 /// Adds every picture of the game to `atlas` (does not build it). Emoji foods come from the
 /// colour emoji font at `emojiFont` (empty: the system's) and fall back to the flat drawings

@@ -30,7 +30,8 @@ Image Button(uint32_t light, uint32_t dark, uint32_t lip) {
   Sketch s(96, d, 2);
   s.RoundRect({0, 4, d, d - 4}, 28, Solid(lip));
   s.RoundRect({0, 0, d, d - 8}, 28, Paint::Linear({0, 0}, {0, d - 8}, Hex(light), Hex(dark)));
-  s.RoundRect({8, 5, d - 16, 34}, 18, Paint::Linear({0, 5}, {0, 39}, Hex(0xFFFFFF, 0.45f), Hex(0xFFFFFF, 0.05f)));
+  s.RoundRect({8, 5, d - 16, 34}, 18,
+              Paint::Linear({0, 5}, {0, 39}, Hex(0xFFFFFF, 0.45f), Hex(0xFFFFFF, 0.05f)));
   s.StrokeRoundRect({0, 0, d, d - 8}, 28, 2.5f, Solid(0xFFFFFF, 0.35f));
   return s.Done();
 }
