@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppPause.h"
 #include "bridge/sim/KestrelDeviceSim.h"
 #include "bridge/sim/SimScreens.h"
 #include "engine/assets/Atlas.h"
@@ -319,6 +320,7 @@ int main(int argc, char** argv) {
       KestrelPlatBridge::SimScreens::Install(
           {.forceAdverts = forced}, [&platform](const std::string& text) { platform->SetClipboard(text); });
     args.game.autopilot = args.match.autopilot;
+    AppPause::SetEnabled(!scripted && !args.match.autopilot);
     // A mode, or a staged view of a match, starts that match; otherwise the home screen.
     args.game.home = !args.given.count("--mode") && !args.given.count("--stage");
     BuildGameScene(scene, args.game);

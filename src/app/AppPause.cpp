@@ -7,12 +7,14 @@
 using engine::Time;
 
 void AppPause::SetFocus(bool focused) {
+  if (!enabled_) return;
   const bool was = Held();
   unfocused_ = !focused;
   Apply(was);
 }
 
 void AppPause::SetBackground(bool background) {
+  if (!enabled_) return;
   const bool was = Held();
   background_ = background;
   Apply(was);

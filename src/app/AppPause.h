@@ -15,9 +15,13 @@ class AppPause {
   static bool Held() { return unfocused_ || background_; }
   /// Forgets the state (a new scene, tests) without touching time or sound.
   static void Reset();
+  /// Off for runs nobody plays by hand (a UI script, the autopilot): they go on whatever
+  /// the focus, as windows side by side on one display take it from each other.
+  static void SetEnabled(bool on) { enabled_ = on; }
 
  private:
   static void Apply(bool wasHeld);
+  static inline bool enabled_ = true;
   static inline bool unfocused_ = false, background_ = false;
   static inline float timeScale_ = 1;
 };
