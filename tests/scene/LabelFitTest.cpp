@@ -141,6 +141,14 @@ bool FliesOverTheArena(SceneObject* o) {
   return false;
 }
 
+/// A toast that a coin or a kill brought up while the match ran on under a dialog is caught
+/// growing in: it is checked at its full size on its own, so its growing frames are not.
+bool ToastGrowing(SceneObject* o) {
+  for (SceneObject* a = o; a; a = a->parent())
+    if (a->name() == "TipToast") return a->transform().localScale != Vec3::One();
+  return false;
+}
+
 /// The pieces laid straight on the HUD (children of its root) that are shown, with their
 /// rectangles on screen. The joystick's area spans the whole HUD, and the fly-score box and
 /// the toxin flash are not pieces of the layout.
@@ -186,6 +194,7 @@ std::string Misfits(testing_support::TestApp& app, const std::string& what) {
     }
   for (Text* t : ShownLabels(app)) {
     SceneObject* o = t->gameObject();
+    if (ToastGrowing(o)) continue;
     const Rect box = t->rectTransform()->ScreenRect();
     const Vec2 own = OwnBox(*t->rectTransform());
     const Vec2i px = t->pixelSize();
