@@ -32,8 +32,12 @@ void TaskListItem::Refresh() {
   if (!t) return;
   if (engine::UiImage* fill = progress.get())
     fill->fillAmount = t->total > 0 ? float(t->current) / float(t->total) : 0;
-  if (engine::Text* count = lblProgress.get())
-    count->SetText("(" + std::to_string(t->current) + "/" + std::to_string(t->total) + ")");
+  if (engine::Text* count = lblProgress.get()) {
+    // Appended piece by piece: GCC 12 at -O3 misreads `"(" + std::string` (-Wrestrict).
+    std::string progress = "(";
+    ((progress += std::to_string(t->current)) += '/') += std::to_string(t->total);
+    count->SetText(progress += ')');
+  }
   const bool claimable = t->reward == 1;
   if (UIButton* b = btnReward.get()) {
     b->SetInteractable(claimable);

@@ -293,8 +293,9 @@ void BuildGameOver(HudFit& fit, GameOverDlg& d, SceneObject* p) {
   auto* add = addFace->gameObject()->AddComponent<engine::Button>();
   add->AddListener([&d] { d.OnBtnAdd(); });
   // What the extra video gives, beside its sign.
-  Text* plus = ui::Label(addFace->gameObject(), "Label", "+" + std::to_string(GameOverDlg::kAddCoins), 30,
-                         {0, 0.5f}, {12, 2}, {76, 44}, TextAnchor::MiddleCenter, {0, 0.5f});
+  Text* plus = ui::Label(addFace->gameObject(), "Label",
+                         std::string("+").append(std::to_string(GameOverDlg::kAddCoins)), 30, {0, 0.5f},
+                         {12, 2}, {76, 44}, TextAnchor::MiddleCenter, {0, 0.5f});
   plus->bold = true;
   UiImage* addIcon = ui::Image(addFace->gameObject(), "Icon", homeArt::IconName("Video"), {1, 0.5f}, {-8, 0},
                                {40, 40}, Color::White(), {1, 0.5f});

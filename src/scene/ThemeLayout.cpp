@@ -99,8 +99,9 @@ void BuildTopBar(SceneObject* p, UITheme& theme, HudFit& fit) {
   video->raycastTarget = true;
   video->gameObject()->AddComponent<engine::Button>()->AddListener([t] { t->OnBtnVideo(); });
   ui::Image(video->gameObject(), "Icon", homeArt::IconName("Video"), kCentre, {0, 6}, {54, 54});
-  Text* gift = ui::Label(video->gameObject(), "Amount", "+" + std::to_string(UITheme::kVideoCoins), 20,
-                         {0.5f, 0}, {0, 4}, {84, 26}, TextAnchor::MiddleCenter, {0.5f, 0});
+  Text* gift =
+      ui::Label(video->gameObject(), "Amount", std::string("+").append(std::to_string(UITheme::kVideoCoins)),
+                20, {0.5f, 0}, {0, 4}, {84, 26}, TextAnchor::MiddleCenter, {0.5f, 0});
   gift->bold = true;
   gift->outline = true;
   gift->color = kGold;
