@@ -84,9 +84,12 @@ void GiftPkgLogic::Update() {
   // rather than keep the pack on offer for the time the clock lost.
   if (timeLast > float(FullTime())) StartCountdown();
   const int whole = int(timeLast);
-  if (whole == shownSecond_) return;
+  UIButton* b = btnGiftPkg.get();
+  // A hidden countdown (the home behind a match) is not written: the first frame it shows
+  // again brings it up to date.
+  if (whole == shownSecond_ || !b || !b->gameObject()->activeInHierarchy()) return;
   shownSecond_ = whole;
-  if (UIButton* b = btnGiftPkg.get()) SetUITimer(whole, b->label.get());
+  SetUITimer(whole, b->label.get());
 }
 
 void GiftPkgLogic::PkgInfoSet() {

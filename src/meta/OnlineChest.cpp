@@ -65,9 +65,11 @@ void OnlineChest::Update() {
     Invoke(kReadyDelay, [this] { OnTimerOver(); });
     return;
   }
-  if (timer() == shown_) return;
+  // A hidden countdown (the home behind a match) is not written: the first frame it shows
+  // again brings it up to date.
+  if (timer() == shown_ || !lblTimer || !lblTimer->gameObject()->activeInHierarchy()) return;
   shown_ = timer();
-  if (lblTimer) lblTimer->SetText(ExtSysBaseType::TimerToMMSS(shown_));
+  lblTimer->SetText(ExtSysBaseType::TimerToMMSS(shown_));
 }
 
 void OnlineChest::OnTimerStart() {
