@@ -9,6 +9,7 @@
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Input.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -203,15 +204,14 @@ TEST(DeviceInfo, ModelNameIsTheProductNameElseTheHostName) {
       {"default host name", nullptr, "localhost", DeviceInfo::kFallbackModel},
       {"no host name either", nullptr, "", DeviceInfo::kFallbackModel},
   };
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glowcoil-dmi-test";
-  std::filesystem::create_directories(dir);
+  const testing_support::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
   for (const Case& c : cases) {
     const std::filesystem::path file = dir / "product_name";
     std::filesystem::remove(file);
     if (c.productFile) std::ofstream(file) << c.productFile;
     EXPECT_EQ(DeviceInfo::ReadModelName(file.string(), c.host), c.model) << c.what;
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/device/Paths.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Paths;
@@ -19,10 +20,7 @@ class PathsTest : public ::testing::Test {
   void SetUp() override {
     saved_ = Paths::AssetsDir();
     if (const char* env = std::getenv("GLOWCOIL_ASSETS")) savedEnv_ = env;
-    tmp_ = fs::temp_directory_path() /
-           ("glowcoil-paths-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(tmp_);
-    fs::create_directories(tmp_);
+    ASSERT_FALSE(dir_.path().empty());
   }
   void TearDown() override {
     if (savedEnv_.empty())
@@ -30,7 +28,6 @@ class PathsTest : public ::testing::Test {
     else
       setenv("GLOWCOIL_ASSETS", savedEnv_.c_str(), 1);
     Paths::SetAssetsDir(saved_);
-    fs::remove_all(tmp_);
   }
   /// Forgets the folder found before, so the next AssetsDir looks again.
   static std::string Lookup() {
@@ -38,7 +35,9 @@ class PathsTest : public ::testing::Test {
     return Paths::AssetsDir();
   }
   std::string saved_, savedEnv_;
-  fs::path tmp_;
+  // Each test has its own folder: ctest runs the tests of this file side by side.
+  testing_support::TempDir dir_;
+  fs::path tmp_{dir_.path()};
 };
 
 TEST_F(PathsTest, WithoutTheVariableTheAssetsAreBesideTheProgramsFolder) {
