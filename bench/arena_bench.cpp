@@ -37,46 +37,17 @@
 #include <string>
 #include <vector>
 
-#include "../tests/arena/ArenaRig.h"
 #include "../tests/support/CountingNew.h"
+#include "ArenaScenarios.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kWarmupFrames = 600;
-
-int SegmentCount(const ArenaRig& rig) {
-  int n = 0;
-  for (const SnakeObj* s : rig.snakes) n += int(s->bodies.size());
-  return n;
-}
-
-enum class Scenario { AllVisible, Stride, TenX, Long };
-
-void Setup(ArenaRig& rig, Scenario sc) {
-  const int waves = sc == Scenario::TenX ? 10 : 1;
-  if (sc == Scenario::TenX) {
-    SnakeObj::WarmPool(400, 512);
-    SnakeFood::WarmPool(16384);
-  }
-  for (int w = 0; w < waves; ++w) rig.BuildWave(SnakeItems::TurnEndless.at(0));
-  if (sc == Scenario::Stride) rig.allVisible = false;
-  if (sc == Scenario::Long) {
-    for (SnakeObj* s : rig.snakes) {
-      s->maxBodyLen = 100000;
-      if (s->bodies.size() < 500) s->AddBody(int(500 - s->bodies.size()));
-    }
-  }
-  rig.Frames(kWarmupFrames);
-  if (sc == Scenario::Long) {
-    // Keep every snake at 500 while measuring: the ones reborn meanwhile are topped up.
-    for (SnakeObj* s : rig.snakes)
-      if (s->bodies.size() < 500) s->AddBody(int(500 - s->bodies.size()));
-    rig.Frames(60);
-  }
-}
+using arena_scenarios::Scenario;
+using arena_scenarios::SegmentCount;
+using arena_scenarios::Setup;
 
 using Clock = std::chrono::steady_clock;
 
@@ -91,7 +62,7 @@ void Report(benchmark::State& state, long allocs, long segmentsSum, Clock::durat
 }
 
 void RunScenario(benchmark::State& state, Scenario sc) {
-  ArenaRig rig(20261223);
+  ArenaRig rig(arena_scenarios::kSeed);
   Setup(rig, sc);
   long segments = 0;
   const long before = counting_new::Count();
@@ -426,7 +397,7 @@ void BM_FrameNaive(benchmark::State& state) {
   long allocs = 0;
   Clock::duration spent{};
   {
-    ArenaRig rig(20261223);
+    ArenaRig rig(arena_scenarios::kSeed);
     Setup(rig, Scenario::AllVisible);
     naive::World world(rig);
     for (int i = 0; i < 60; ++i) world.Frame(1.f / 60.f);  // its own warm-up
@@ -491,7 +462,7 @@ __attribute__((noinline)) void UpkeepStep(ArenaRig& rig, float heading) {
 }
 
 void BM_IndexUpkeepKernel(benchmark::State& state) {
-  ArenaRig rig(20261223);
+  ArenaRig rig(arena_scenarios::kSeed);
   Setup(rig, Scenario::AllVisible);
   const long segments = SegmentCount(rig);
   float heading = 0;
@@ -522,7 +493,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--callgrind-upkeep=", 19) == 0) {
       const int frames = std::atoi(argv[i] + 19);
-      ArenaRig rig(20261223);
+      ArenaRig rig(arena_scenarios::kSeed);
       Setup(rig, Scenario::AllVisible);
       for (int f = 0; f < frames; ++f) UpkeepStep(rig, 0.5f * float(f + 1));
       std::printf("upkeep frames %d segment-frames %ld\n", frames, long(frames) * SegmentCount(rig));
@@ -530,7 +501,7 @@ int main(int argc, char** argv) {
     }
     if (std::strncmp(argv[i], "--callgrind-frames=", 19) == 0) {
       const int frames = std::atoi(argv[i] + 19);
-      ArenaRig rig(20261223);
+      ArenaRig rig(arena_scenarios::kSeed);
       Setup(rig, Scenario::AllVisible);
       long segments = 0;
       for (int f = 0; f < frames; ++f) {
