@@ -1,0 +1,62 @@
+// Screenshots of the browser build as a phone shows it: the home screen and an Endless match,
+// landscape (915 x 412 CSS pixels) and portrait (412 x 915), at a phone's pixel ratio of
+// 2.625 with touch, in headless Chromium. Each run plays the same seed as the desktop's
+// review shots (scripts/screenshots), so the two can be laid side by side.
+//
+//   node web/shots.mjs SITE_DIR OUT_DIR    (SITE_DIR: the staged page, e.g. build/web)
+
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { launchPhone } from './browser.mjs';
+import { startServer } from './serve.mjs';
+
+const [site, out, ...rest] = process.argv.slice(2);
+if (!site || !out || rest.length) {
+  console.error('usage: node web/shots.mjs SITE_DIR OUT_DIR');
+  process.exit(2);
+}
+mkdirSync(out, { recursive: true });
+
+// name, command-line options, seconds of play before the picture
+const VIEWS = [
+  ['home', '--seed 7', 3],
+  ['endless-5s', '--seed 7 --mode endless --autopilot', 5],
+];
+const SIZES = [
+  ['landscape', { width: 915, height: 412 }],
+  ['portrait', { width: 412, height: 915 }],
+];
+
+const server = await startServer(site, { port: 0 });
+const base = `http://127.0.0.1:${server.address().port}/`;
+let failed = false;
+try {
+  for (const [size, viewport] of SIZES) {
+    for (const [name, args, seconds] of VIEWS) {
+      // A fresh profile each time: a fresh store, as the desktop's shots start from.
+      const profile = mkdtempSync(join(tmpdir(), 'glowcoil-shots-'));
+      const context = await launchPhone(profile, viewport);
+      try {
+        const page = context.pages()[0] || (await context.newPage());
+        const query = new URLSearchParams({ args, script: `wait ${seconds}\n` });
+        await page.goto(`${base}?${query}`);
+        const end = await (await page.waitForFunction(() => window.glowcoilEnded, null, { timeout: 60000 })).jsonValue();
+        if (end.code !== 0) throw new Error(`the run ended with ${end.code}: ${end.summary}`);
+        const file = join(out, `web-${name}-${size}.png`);
+        await page.screenshot({ path: file });
+        console.log(file);
+      } catch (e) {
+        console.error(`shots.mjs: ${name} ${size}: ${e.message}`);
+        failed = true;
+      } finally {
+        await context.close();
+        rmSync(profile, { recursive: true, force: true });
+      }
+    }
+  }
+} finally {
+  server.close();
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,135 @@
+// The browser build in a real browser: Debian's Chromium, headless, as a phone (touch, a
+// high pixel ratio), against the staged page served as scripts/web --serve serves it.
+//
+//   node --test web/test/            (GLOWCOIL_WEB_DIR picks the staged folder, default build/web)
+//
+// It checks that the page draws the game, that a UI script given in the address starts a
+// match by its taps, that what the game stored is there after a reload and after the browser
+// is closed and opened again on the same profile, and that the service worker starts the
+// game with the server gone. The first-frame times are printed as figures.
+
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchPhone, pixelStats } from '../browser.mjs';
+import { startServer } from '../serve.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = resolve(repo, process.env.GLOWCOIL_WEB_DIR || 'build/web');
+const script = (name) => readFileSync(join(repo, 'tests/scripts', name), 'utf8');
+
+let server, base, profile, context, page;
+
+async function open() {
+  context = await launchPhone(profile, { width: 915, height: 412 });
+  page = context.pages()[0] || (await context.newPage());
+  page.log = [];
+  page.on('console', (m) => page.log.push(m.text()));
+  page.on('pageerror', (e) => page.log.push(`page error: ${e.message}`));
+}
+
+function address(uiScript) {
+  return uiScript === undefined ? base : `${base}?script=${encodeURIComponent(uiScript)}`;
+}
+
+/// Waits for `what` in the page; on a time-out says what the page last logged.
+async function waitFor(what, timeout) {
+  try {
+    return await (await page.waitForFunction(what, null, { timeout, polling: 100 })).jsonValue();
+  } catch (e) {
+    const error = await page.evaluate(() => window.glowcoilError).catch(() => undefined);
+    throw new Error(`${e.message}\npage error view: ${error}\nlast console lines:\n${page.log.slice(-15).join('\n')}`);
+  }
+}
+
+const firstFrame = () => waitFor(() => window.glowcoilFirstFrameMs, 45000);
+const ended = () => waitFor(() => window.glowcoilEnded, 60000);
+
+/// Plays `uiScript` in a fresh load of the page and returns how the run ended.
+async function play(uiScript) {
+  await page.goto(address(uiScript));
+  return ended();
+}
+
+async function canvasStats() {
+  return pixelStats(page, await page.locator('canvas').screenshot());
+}
+
+before(async () => {
+  assert.ok(existsSync(join(site, 'glowcoil.wasm')), `${site} holds no build: run scripts/web first`);
+  server = await startServer(site, { port: 0 });
+  base = `http://127.0.0.1:${server.address().port}/`;
+  profile = mkdtempSync(join(tmpdir(), 'glowcoil-browser-'));
+  await open();
+});
+
+after(async () => {
+  await context?.close();
+  server?.closeAllConnections();
+  server?.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+test('the page loads and draws the home screen', { timeout: 60000 }, async () => {
+  await page.goto(base);
+  const ms = await firstFrame();
+  console.log(`figure: page load to first frame, first visit: ${ms.toFixed(0)} ms`);
+  assert.equal(await page.locator('#loader').isVisible(), false, 'the loading view is gone');
+  // The canvas fills the window at the device's pixel ratio.
+  const size = await page.evaluate(() => {
+    const c = document.querySelector('canvas');
+    return { css: [c.clientWidth, c.clientHeight], px: [c.width, c.height], dpr: devicePixelRatio };
+  });
+  assert.deepEqual(size.css, [915, 412]);
+  const stats = await canvasStats();
+  assert.ok(stats.distinct > 200, `a drawn home screen has many colours, not ${stats.distinct}`);
+  assert.ok(stats.offBackground > 0.1, `${(100 * stats.offBackground).toFixed(1)}% of the canvas is drawn`);
+});
+
+test('a UI script in the address starts a match by its taps', { timeout: 60000 }, async () => {
+  const end = await play(script('web-match-start.gcs'));
+  assert.deepEqual(end, { code: 0, summary: end.summary }, `the script failed: ${end.summary}`);
+  const stats = await canvasStats();
+  assert.ok(stats.distinct > 200, `a match in view has many colours, not ${stats.distinct}`);
+  assert.ok(stats.offBackground > 0.1, `${(100 * stats.offBackground).toFixed(1)}% of the canvas is drawn`);
+});
+
+test('a script that fails says so to the page', { timeout: 60000 }, async () => {
+  const end = await play('expect-visible NoSuchThingAnywhere\n');
+  assert.notEqual(end.code, 0);
+  assert.match(end.summary, /NoSuchThingAnywhere/);
+});
+
+test('the store survives a reload and a new browser session', { timeout: 90000 }, async () => {
+  const off = script('settings-music-survives-restart/1-music-off.gcs');
+  const stillOff = script('settings-music-survives-restart/2-still-off.gcs');
+  const first = await play(off);
+  assert.equal(first.code, 0, `setting the music off: ${first.summary}`);
+  const next = await play(stillOff);
+  assert.equal(next.code, 0, `the next load: ${next.summary}`);
+  await page.reload();
+  const reloaded = await ended();
+  assert.equal(reloaded.code, 0, `after a reload: ${reloaded.summary}`);
+  // The browser closed and opened again on the same profile.
+  await context.close();
+  await open();
+  const again = await play(stillOff);
+  assert.equal(again.code, 0, `after the browser was closed: ${again.summary}`);
+});
+
+test('with the server gone the service worker starts the game', { timeout: 60000 }, async () => {
+  await page.goto(base);
+  await firstFrame();
+  await waitFor(() => navigator.serviceWorker.controller !== null, 30000);
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  const end = await play(script('web-match-start.gcs'));
+  assert.equal(end.code, 0, `offline: ${end.summary}`);
+  const ms = await page.evaluate(() => window.glowcoilFirstFrameMs);
+  console.log(`figure: page load to first frame, from the service worker: ${ms.toFixed(0)} ms`);
+  assert.ok((await canvasStats()).distinct > 200, 'the match is drawn offline');
+});
