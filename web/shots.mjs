@@ -1,7 +1,8 @@
 // Screenshots of the browser build as a phone shows it: the home screen and an Endless match,
 // landscape (915 x 412 CSS pixels) and portrait (412 x 915), at a phone's pixel ratio of
-// 2.625 with touch, in headless Chromium. Each run plays the same seed as the desktop's
-// review shots (scripts/screenshots), so the two can be laid side by side.
+// 2.625 with touch, in headless Chromium, each on a fresh profile (a fresh store). The
+// desktop's shots of the same views at the same pixel sizes come from scripts/screenshots,
+// so the two can be laid side by side.
 //
 //   node web/shots.mjs SITE_DIR OUT_DIR    (SITE_DIR: the staged page, e.g. build/web)
 
@@ -19,10 +20,10 @@ if (!site || !out || rest.length) {
 }
 mkdirSync(out, { recursive: true });
 
-// name, command-line options, seconds of play before the picture
+// name, the UI script played before the picture (its text, or its name in tests/scripts)
 const VIEWS = [
-  ['home', '--seed 7', 3],
-  ['endless-5s', '--seed 7 --mode endless --autopilot', 5],
+  ['home', 'wait 3\n'],
+  ['match', 'web-match-start'],
 ];
 const SIZES = [
   ['landscape', { width: 915, height: 412 }],
@@ -34,15 +35,13 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 let failed = false;
 try {
   for (const [size, viewport] of SIZES) {
-    for (const [name, args, seconds] of VIEWS) {
-      // A fresh profile each time: a fresh store, as the desktop's shots start from.
+    for (const [name, script] of VIEWS) {
       const profile = mkdtempSync(join(tmpdir(), 'glowcoil-shots-'));
       const context = await launchPhone(profile, viewport);
       try {
         const page = context.pages()[0] || (await context.newPage());
-        const query = new URLSearchParams({ args, script: `wait ${seconds}\n` });
-        await page.goto(`${base}?${query}`);
-        const end = await (await page.waitForFunction(() => window.glowcoilEnded, null, { timeout: 60000 })).jsonValue();
+        await page.goto(`${base}?${new URLSearchParams({ script })}`);
+        const end = await (await page.waitForFunction(() => window.glowcoilResult, null, { timeout: 60000 })).jsonValue();
         if (end.code !== 0) throw new Error(`the run ended with ${end.code}: ${end.summary}`);
         const file = join(out, `web-${name}-${size}.png`);
         await page.screenshot({ path: file });

@@ -32,6 +32,7 @@ async function open() {
   page.on('pageerror', (e) => page.log.push(`page error: ${e.message}`));
 }
 
+/// The page with `uiScript`, a script's name in the build or its text, in the address.
 function address(uiScript) {
   return uiScript === undefined ? base : `${base}?script=${encodeURIComponent(uiScript)}`;
 }
@@ -47,7 +48,7 @@ async function waitFor(what, timeout) {
 }
 
 const firstFrame = () => waitFor(() => window.glowcoilFirstFrameMs, 45000);
-const ended = () => waitFor(() => window.glowcoilEnded, 60000);
+const ended = () => waitFor(() => window.glowcoilResult, 60000);
 
 /// Plays `uiScript` in a fresh load of the page and returns how the run ended.
 async function play(uiScript) {
@@ -79,20 +80,36 @@ test('the page loads and draws the home screen', { timeout: 60000 }, async () =>
   const ms = await firstFrame();
   console.log(`figure: page load to first frame, first visit: ${ms.toFixed(0)} ms`);
   assert.equal(await page.locator('#loader').isVisible(), false, 'the loading view is gone');
-  // The canvas fills the window at the device's pixel ratio.
-  const size = await page.evaluate(() => {
-    const c = document.querySelector('canvas');
-    return { css: [c.clientWidth, c.clientHeight], px: [c.width, c.height], dpr: devicePixelRatio };
-  });
-  assert.deepEqual(size.css, [915, 412]);
   const stats = await canvasStats();
   assert.ok(stats.distinct > 200, `a drawn home screen has many colours, not ${stats.distinct}`);
   assert.ok(stats.offBackground > 0.1, `${(100 * stats.offBackground).toFixed(1)}% of the canvas is drawn`);
 });
 
+test('the canvas fills the window at the pixel ratio and follows a turned phone', { timeout: 60000 }, async () => {
+  for (const [width, height] of [[412, 915], [915, 412]]) {
+    await page.setViewportSize({ width, height });
+    // The game takes the new size on its next frame.
+    const fits = ([w, h]) => {
+      const c = document.querySelector('canvas');
+      const dpr = devicePixelRatio;
+      return c.clientWidth === w && c.clientHeight === h && Math.abs(c.width - w * dpr) <= 1 &&
+        Math.abs(c.height - h * dpr) <= 1;
+    };
+    await waitFor(`(${fits})([${width}, ${height}])`, 10000);
+    const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+    assert.deepEqual(scroll, [width, height], 'nothing to scroll');
+    // A frame or two at the new size before the picture.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const stats = await canvasStats();
+    assert.ok(stats.distinct > 200, `${width}x${height}: ${stats.distinct} colours`);
+  }
+});
+
 test('a UI script in the address starts a match by its taps', { timeout: 60000 }, async () => {
-  const end = await play(script('web-match-start.gcs'));
-  assert.deepEqual(end, { code: 0, summary: end.summary }, `the script failed: ${end.summary}`);
+  // By name: the build carries tests/scripts.
+  const end = await play('web-match-start');
+  assert.equal(end.code, 0, `the script failed: ${end.summary}`);
+  assert.match(end.summary, /commands passed/);
   const stats = await canvasStats();
   assert.ok(stats.distinct > 200, `a match in view has many colours, not ${stats.distinct}`);
   assert.ok(stats.offBackground > 0.1, `${(100 * stats.offBackground).toFixed(1)}% of the canvas is drawn`);
@@ -127,7 +144,7 @@ test('with the server gone the service worker starts the game', { timeout: 60000
   await waitFor(() => navigator.serviceWorker.controller !== null, 30000);
   server.closeAllConnections();
   await new Promise((done) => server.close(done));
-  const end = await play(script('web-match-start.gcs'));
+  const end = await play('web-match-start');
   assert.equal(end.code, 0, `offline: ${end.summary}`);
   const ms = await page.evaluate(() => window.glowcoilFirstFrameMs);
   console.log(`figure: page load to first frame, from the service worker: ${ms.toFixed(0)} ms`);
