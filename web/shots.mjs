@@ -43,7 +43,7 @@ try {
         await page.goto(`${base}?${new URLSearchParams({ script })}`);
         const end = await (await page.waitForFunction(() => window.glowcoilResult, null, { timeout: 60000 })).jsonValue();
         if (end.code !== 0) throw new Error(`the run ended with ${end.code}: ${end.summary}`);
-        const file = join(out, `web-${name}-${size}.png`);
+        const file = join(out, `web-browser-${name}-${size}.png`);
         await page.screenshot({ path: file });
         console.log(file);
       } catch (e) {
