@@ -350,26 +350,33 @@ int main(int argc, char** argv) {
       perfFrames += 1;
       perfCalls += platform->renderer().stats().drawCalls;
     });
-  int code = 0;
+  std::unique_ptr<UiScriptRunner> runner;  // it takes the loop's hooks and the wall clock
   if (scripted) {
-    UiScriptRunner runner(loop, scene, stdout, stderr);
-    runner.autopilot = [](bool on) {
+    runner = std::make_unique<UiScriptRunner>(loop, scene, stdout, stderr);
+    runner->autopilot = [](bool on) {
       if (GameScene* game = GameScene::Ins()) game->SetAutopilot(on);
     };
-    code = runner.Run(script);
-  } else {
-    code = loop.Run();
+    runner->Start(script);
   }
-  if (args.perf && perfFrames > 1) {
-    const double wall = platform->NowSeconds() - perfStart;
-    std::printf("{\"frames\": %d, \"fps\": %.1f, \"draw_calls_per_frame\": %.1f}\n", perfFrames,
-                double(perfFrames - 1) / wall, double(perfCalls) / perfFrames);
-  }
-  if (args.startupTime) {
-    // Said at once: the exit may still wait for sounds being made on workers.
-    std::printf("{\"first_frame_ms\": %.1f}\n", firstFrameMs);
-    std::fflush(stdout);
-  }
-  if (match) engine::AudioOutput::Stop(*platform);
+  // The end of the run is the last frame's work: in the browser the frames come from the
+  // page and nothing after RunFrames runs.
+  int code = 0;
+  platform->RunFrames([&] {
+    if (runner ? runner->Step() : loop.Step()) return true;
+    code = runner ? runner->code() : loop.Finish();
+    if (args.perf && perfFrames > 1) {
+      const double wall = platform->NowSeconds() - perfStart;
+      std::printf("{\"frames\": %d, \"fps\": %.1f, \"draw_calls_per_frame\": %.1f}\n", perfFrames,
+                  double(perfFrames - 1) / wall, double(perfCalls) / perfFrames);
+    }
+    if (args.startupTime) {
+      // Said at once: the exit may still wait for sounds being made on workers.
+      std::printf("{\"first_frame_ms\": %.1f}\n", firstFrameMs);
+      std::fflush(stdout);
+    }
+    if (match) engine::AudioOutput::Stop(*platform);
+    platform->Ended(code, runner ? runner->summary() : std::string());
+    return false;
+  });
   return code;
 }

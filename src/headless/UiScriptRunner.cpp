@@ -95,23 +95,65 @@ UiScriptRunner::UiScriptRunner(engine::MainLoop& loop, engine::Scene& scene, FIL
 }
 
 int UiScriptRunner::Run(const UiScript& script) {
-  bool failed = false;
-  // The script starts on the first frame a person would see: started and drawn.
-  Frame();
-  for (const UiCommand& c : script.commands) {
-    std::string why;
-    if (Execute(c, &why)) continue;
-    if (engine::StopSignal::Raised()) break;  // stopped from outside: not the script's failure
-    std::fprintf(err_, "%s:%d: %s: %s\n", script.file.c_str(), c.line, c.source.c_str(), why.c_str());
-    failed = true;
-    break;
+  Start(script);
+  while (Step()) {
   }
-  const int code = loop_.Finish();
-  if (engine::StopSignal::Raised()) return code;
-  if (failed) return kFailed;
-  engine::Log::Info("script " + script.file + ": " + std::to_string(script.commands.size()) +
-                    " commands passed");
-  return code;
+  return code_;
+}
+
+void UiScriptRunner::Start(const UiScript& script) {
+  script_ = &script;
+  next_ = 0;
+  stage_ = 0;
+  started_ = ended_ = failed_ = false;
+  code_ = 0;
+  summary_.clear();
+}
+
+bool UiScriptRunner::Step() {
+  if (!script_ || ended_) return false;
+  if (!started_) {
+    // The script starts on the first frame a person would see: started and drawn.
+    started_ = true;
+    Frame();
+    return true;
+  }
+  while (next_ < script_->commands.size()) {
+    const UiCommand& c = script_->commands[next_];
+    std::string why;
+    const Status status = Continue(c, &why);
+    if (status == Status::NextFrame) {
+      Frame();
+      ++stage_;
+      return true;
+    }
+    if (status == Status::Failed) {
+      if (engine::StopSignal::Raised()) break;  // stopped from outside: not the script's failure
+      summary_ = script_->file + ":" + std::to_string(c.line) + ": " + c.source + ": " + why;
+      std::fprintf(err_, "%s\n", summary_.c_str());
+      failed_ = true;
+      break;
+    }
+    ++next_;
+    stage_ = 0;
+  }
+  End();
+  return false;
+}
+
+void UiScriptRunner::End() {
+  ended_ = true;
+  code_ = loop_.Finish();
+  if (engine::StopSignal::Raised()) {
+    summary_ = "stopped by a signal";
+    return;
+  }
+  if (failed_) {
+    code_ = kFailed;
+    return;
+  }
+  summary_ = "script " + script_->file + ": " + std::to_string(script_->commands.size()) + " commands passed";
+  engine::Log::Info(summary_);
 }
 
 bool UiScriptRunner::Frame() {
@@ -129,82 +171,95 @@ void UiScriptRunner::BeforeFrame(float dt) {
   wallMovedMs_ = ms;
 }
 
-bool UiScriptRunner::Execute(const UiCommand& c, std::string* why) {
+UiScriptRunner::Status UiScriptRunner::Continue(const UiCommand& c, std::string* why) {
   using K = UiCommand::Kind;
-  if (quit_ && NeedsFrames(c.kind)) {
+  if (stage_ == 0 && quit_ && NeedsFrames(c.kind)) {
     *why = "the game has quit";
-    return false;
+    return Status::Failed;
   }
   auto quitDuring = [&] {
     *why = "the game quit during the command";
-    return false;
+    return Status::Failed;
   };
+  auto passed = [&](bool ok) { return ok ? Status::Done : Status::Failed; };
   switch (c.kind) {
     case K::Tap:
     case K::TapIfVisible:
-      return Tap(c, why);
+      // A tap that ends the game (leaving it) has done what it should.
+      return stage_ == 0 ? Tap(c, why) : Status::Done;
     case K::Type:
-      return Type(c, why) || quitDuring();
+      return Type(c, why);
     case K::KeyBack:
+      if (stage_ > 0) return quit_ ? quitDuring() : Status::Done;
       pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyDown, engine::Key::Back));
       pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyUp, engine::Key::Back));
-      return Frame() || quitDuring();
-    case K::Wait: {
-      const double end = loop_.simulatedSeconds() + c.number;
-      while (loop_.simulatedSeconds() + kTimeEpsilon < end)
-        if (!Frame()) return quitDuring();
-      return true;
-    }
+      return Status::NextFrame;
+    case K::Wait:
+      if (stage_ == 0) until_ = loop_.simulatedSeconds() + c.number;
+      if (quit_) return quitDuring();
+      return loop_.simulatedSeconds() + kTimeEpsilon < until_ ? Status::NextFrame : Status::Done;
     case K::WaitFor:
       return WaitFor(c, why);
     case K::Steer:
     case K::Sprint:
     case K::Autopilot:
-      return Steer(c, why);
+      return passed(Steer(c, why));
     case K::ExpectVisible: {
       bool visible = false;
-      if (!AnyVisible(c.name, &visible, why)) return false;
+      if (!AnyVisible(c.name, &visible, why)) return Status::Failed;
       if (!visible) {
         const std::vector<SceneObject*> all = UiLookup::Find(scene_, c.name);
         *why = "not visible: " + UiLookup::WhyHidden(*all.front());
       }
-      return visible;
+      return passed(visible);
     }
     case K::ExpectHidden: {
       bool visible = false;
-      if (!AnyVisible(c.name, &visible, why)) return false;
+      if (!AnyVisible(c.name, &visible, why)) return Status::Failed;
       if (visible) *why = "visible";
-      return !visible;
+      return passed(!visible);
     }
     case K::ExpectText:
-      return ExpectText(c, why);
+      return passed(ExpectText(c, why));
     case K::ExpectStore: {
       std::string found;
-      if (c.store.Matches(engine::Prefs::Store().Read(c.name), &found)) return true;
+      if (c.store.Matches(engine::Prefs::Store().Read(c.name), &found)) return Status::Done;
       *why = "the store holds " + found;
-      return false;
+      return Status::Failed;
     }
     case K::ExpectTint:
     case K::ExpectSnake:
-      return ExpectTint(c, why);
+      return passed(ExpectTint(c, why));
     case K::Clock:
       engine::WallClock::Advance(std::llround(c.number * 3600 * 1000));
-      return true;
+      return Status::Done;
     case K::Shot:
-      return Shot(c, why);
+      if (stage_ == 0) {
+        shotPath_ = c.name;
+        shotSaved_ = false;
+        return Status::NextFrame;
+      }
+      if (quit_ && !shotSaved_) return quitDuring();
+      if (!shotSaved_) *why = "cannot save the frame to " + c.name + " (see the log)";
+      return passed(shotSaved_);
     case K::List:
       List();
-      return true;
+      return Status::Done;
   }
-  return false;
+  return Status::Failed;
 }
 
-bool UiScriptRunner::Type(const UiCommand& c, std::string* why) {
-  if (!Tap(c, why)) return false;
+UiScriptRunner::Status UiScriptRunner::Type(const UiCommand& c, std::string* why) {
+  if (stage_ == 0) return Tap(c, why);
+  if (quit_) {
+    *why = "the game quit during the command";
+    return Status::Failed;
+  }
+  if (stage_ > 1) return Status::Done;
   engine::InputField* field = engine::InputField::focused();
   if (!field) {
     *why = c.name + " is not a text field";
-    return false;
+    return Status::Failed;
   }
   // As a player does it: the old text erased, the new one typed, Enter.
   auto key = [&](engine::Key k) {
@@ -218,10 +273,10 @@ bool UiScriptRunner::Type(const UiCommand& c, std::string* why) {
     at += std::strlen(e.text);
   }
   key(engine::Key::Enter);
-  return Frame();
+  return Status::NextFrame;
 }
 
-bool UiScriptRunner::Tap(const UiCommand& c, std::string* why) {
+UiScriptRunner::Status UiScriptRunner::Tap(const UiCommand& c, std::string* why) {
   const std::vector<SceneObject*> all = UiLookup::Find(scene_, c.name);
   std::vector<SceneObject*> targets;
   for (SceneObject* o : all)
@@ -232,7 +287,7 @@ bool UiScriptRunner::Tap(const UiCommand& c, std::string* why) {
       if (UiLookup::IsVisible(*o)) visible.push_back(o);
     // Optional taps are for what may not have opened; something open that cannot be
     // tapped is still a fault of the script or the screen.
-    if (visible.empty() && c.kind == UiCommand::Kind::TapIfVisible) return true;
+    if (visible.empty() && c.kind == UiCommand::Kind::TapIfVisible) return Status::Done;
     if (all.empty())
       *why = "no object is named " + c.name;
     else if (visible.empty())
@@ -242,59 +297,56 @@ bool UiScriptRunner::Tap(const UiCommand& c, std::string* why) {
       *why = c.name + " is not a button or toggle";
     else
       *why = c.name + " is not interactable";
-    return false;
+    return Status::Failed;
   }
   if (targets.size() > 1) {
     *why = "names " + std::to_string(targets.size()) + " visible buttons: " + Names(targets) +
            " (name one as DIALOG/NAME)";
-    return false;
+    return Status::Failed;
   }
   SceneObject* target = targets.front();
   auto* rt = target->GetComponent<engine::RectTransform>();
   engine::EventSystem* events = engine::EventSystem::current();
   if (!rt || !events) {
     *why = rt ? "the scene has no event system" : c.name + " is not a UI object";
-    return false;
+    return Status::Failed;
   }
   const engine::Vec2 at = rt->ScreenCenter();
   char where[64];
   std::snprintf(where, sizeof where, " at (%.0f, %.0f)", double(at.x), double(at.y));
   if (at.x < 0 || at.y < 0 || at.x >= float(engine::Screen::width) || at.y >= float(engine::Screen::height)) {
     *why = "off the screen" + std::string(where);
-    return false;
+    return Status::Failed;
   }
   if (events->ClickTargetAt(at) != target) {
     SceneObject* over = events->Raycast(at);
     *why = over ? "covered by " + UiLookup::PathOf(*over) + where : "does not take taps" + std::string(where);
-    return false;
+    return Status::Failed;
   }
   pending_.push_back(InputEvent::Pointer(InputEvent::Type::PointerDown, engine::kPointerPrimary, at.x, at.y));
   pending_.push_back(InputEvent::Pointer(InputEvent::Type::PointerUp, engine::kPointerPrimary, at.x, at.y));
-  // A tap that ends the game (leaving it) has done what it should.
-  Frame();
-  return true;
+  return Status::NextFrame;
 }
 
-bool UiScriptRunner::WaitFor(const UiCommand& c, std::string* why) {
-  const double end = loop_.simulatedSeconds() + c.number;
-  for (;;) {
-    bool visible = false;
-    std::string none;  // a dialog made on its first showing has no object yet: wait for it
-    AnyVisible(c.name, &visible, &none);
-    if (visible) return true;
-    if (loop_.simulatedSeconds() + kTimeEpsilon >= end) {
-      char s[96];
-      std::snprintf(s, sizeof s, "not visible after %g s", c.number);
-      *why = s;
-      const std::vector<SceneObject*> all = UiLookup::Find(scene_, c.name);
-      *why += all.empty() ? ": no object is named " + c.name : ": " + UiLookup::WhyHidden(*all.front());
-      return false;
-    }
-    if (!Frame()) {
-      *why = "the game quit during the command";
-      return false;
-    }
+UiScriptRunner::Status UiScriptRunner::WaitFor(const UiCommand& c, std::string* why) {
+  if (stage_ == 0) until_ = loop_.simulatedSeconds() + c.number;
+  if (quit_) {
+    *why = "the game quit during the command";
+    return Status::Failed;
   }
+  bool visible = false;
+  std::string none;  // a dialog made on its first showing has no object yet: wait for it
+  AnyVisible(c.name, &visible, &none);
+  if (visible) return Status::Done;
+  if (loop_.simulatedSeconds() + kTimeEpsilon >= until_) {
+    char s[96];
+    std::snprintf(s, sizeof s, "not visible after %g s", c.number);
+    *why = s;
+    const std::vector<SceneObject*> all = UiLookup::Find(scene_, c.name);
+    *why += all.empty() ? ": no object is named " + c.name : ": " + UiLookup::WhyHidden(*all.front());
+    return Status::Failed;
+  }
+  return Status::NextFrame;
 }
 
 bool UiScriptRunner::ExpectText(const UiCommand& c, std::string* why) {
@@ -372,17 +424,6 @@ bool UiScriptRunner::Steer(const UiCommand& c, std::string* why) {
       autopilot(c.on);
       return true;
   }
-}
-
-bool UiScriptRunner::Shot(const UiCommand& c, std::string* why) {
-  shotPath_ = c.name;
-  shotSaved_ = false;
-  if (!Frame() && !shotSaved_) {
-    *why = "the game quit during the command";
-    return false;
-  }
-  if (!shotSaved_) *why = "cannot save the frame to " + c.name + " (see the log)";
-  return shotSaved_;
 }
 
 void UiScriptRunner::List() {

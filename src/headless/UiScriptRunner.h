@@ -45,20 +45,36 @@ class UiScriptRunner {
   /// match ends the program) only the expectations, clock and list still run.
   int Run(const UiScript& script);
 
+  /// Run in steps, for a driver that owns the frame loop (the page's animation frames):
+  /// Start, then Step once per frame until it returns false; code() and summary() then
+  /// hold what Run would return and the run's last word. Each Step runs at most one frame
+  /// of the game; `script` is read until the run ends.
+  void Start(const UiScript& script);
+  bool Step();
+  int code() const { return code_; }
+  /// The failure as printed to the error stream, or how many commands passed.
+  const std::string& summary() const { return summary_; }
+
  private:
-  /// Runs one command; false with the reason in *why.
-  bool Execute(const UiCommand& c, std::string* why);
+  /// Where a command stands after a call of Continue: passed, failed (the reason in *why),
+  /// or waiting for the next frame, after which Continue is called again.
+  enum class Status { Done, Failed, NextFrame };
+  /// Goes on with command `c` at stage_ (the frames it has already run).
+  Status Continue(const UiCommand& c, std::string* why);
   /// Steps one frame; false once the game has quit.
   bool Frame();
-  bool Tap(const UiCommand& c, std::string* why);
-  /// Taps the text field, erases its text, types the command's text and presses Enter.
-  bool Type(const UiCommand& c, std::string* why);
-  bool WaitFor(const UiCommand& c, std::string* why);
+  /// Queues the tap (NextFrame), or finds nothing to tap: Done for an optional tap.
+  Status Tap(const UiCommand& c, std::string* why);
+  /// Taps the text field; after that frame erases its text, types the command's text and
+  /// presses Enter.
+  Status Type(const UiCommand& c, std::string* why);
+  Status WaitFor(const UiCommand& c, std::string* why);
+  /// Finishes the loop and settles code() and summary().
+  void End();
   bool ExpectText(const UiCommand& c, std::string* why);
   /// expect-tint (a visible picture's colour) and expect-snake (the player's segment's).
   bool ExpectTint(const UiCommand& c, std::string* why);
   bool Steer(const UiCommand& c, std::string* why);
-  bool Shot(const UiCommand& c, std::string* why);
   void List();
   /// Whether any object `name` names is visible; false with the reason when none exists.
   bool AnyVisible(const std::string& name, bool* visible, std::string* why);
@@ -66,6 +82,14 @@ class UiScriptRunner {
   engine::SceneObject* OneVisible(const std::string& name, std::string* why);
   /// The frame hook: the queued input, then the wall clock's step.
   void BeforeFrame(float dt);
+
+  const UiScript* script_ = nullptr;
+  size_t next_ = 0;   ///< the command being played
+  int stage_ = 0;     ///< frames that command has run
+  double until_ = 0;  ///< a wait's end in simulated seconds
+  bool started_ = false, ended_ = false, failed_ = false;
+  int code_ = 0;
+  std::string summary_;
 
   engine::MainLoop& loop_;
   engine::Scene& scene_;

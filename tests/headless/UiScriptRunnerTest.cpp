@@ -313,6 +313,46 @@ TEST_F(ScriptScreen, AShotSavesTheNextFrameOrSaysWhyNot) {
             "log)\n");
 }
 
+// The page drives a run from its animation frames: every step runs at most one frame, and
+// the run ends with what Run returns.
+TEST_F(ScriptScreen, SteppedARunTakesOneFrameAStepAndEndsAsRunDoes) {
+  const struct {
+    const char* script;
+    int frames;  ///< after the first frame
+    int code;
+    const char* summary;
+  } cases[] = {
+      {"expect-visible DlgA/BtnOk\nlist", 0, 0, "script t.gcs: 2 commands passed"},
+      {"tap DlgA/BtnOk\nwait 0.05\ntap DlgB/BtnOk", 5, 0, "script t.gcs: 3 commands passed"},
+      {"wait 0.05\nexpect-hidden DlgA/BtnOk", 3, UiScriptRunner::kFailed,
+       "t.gcs:2: expect-hidden DlgA/BtnOk: visible"},
+      {"tap BtnQuit\nwait 1", 1, UiScriptRunner::kFailed, "t.gcs:2: wait 1: the game has quit"},
+  };
+  for (const auto& c : cases) {
+    UiScript script;
+    std::string error;
+    ASSERT_TRUE(UiScript::Parse(c.script, "t.gcs", &script, &error)) << error;
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    UiScriptRunner runner(app_.loop(), app_.scene(), out, err);
+    runner.Start(script);
+    const int before = app_.loop().frameCount();
+    int steps = 0;
+    for (int frames = before; runner.Step(); frames = app_.loop().frameCount()) {
+      ++steps;
+      EXPECT_LE(app_.loop().frameCount() - frames, 1) << c.script << ", step " << steps;
+    }
+    EXPECT_EQ(steps, 1 + c.frames) << c.script;
+    EXPECT_EQ(app_.loop().frameCount() - before, 1 + c.frames) << c.script;
+    EXPECT_EQ(runner.code(), c.code) << c.script;
+    EXPECT_EQ(runner.summary(), c.summary) << c.script;
+    EXPECT_FALSE(runner.Step()) << "a finished run stays finished: " << c.script;
+    const std::string printed = ReadBack(err);
+    EXPECT_EQ(printed, c.code ? std::string(c.summary) + "\n" : "") << c.script;
+    std::fclose(out);
+  }
+}
+
 // Leaving ends the program: what it left can still be checked, nothing can be played.
 TEST_F(ScriptScreen, AfterTheGameQuitsTheExpectationsStillRun) {
   const Outcome o = Play("tap BtnQuit\nexpect-visible DlgA/BtnOk\nexpect-store Missing !=1\nclock +1\nlist");

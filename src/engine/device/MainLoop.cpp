@@ -27,8 +27,7 @@ MainLoop::MainLoop(Platform& platform, Scene& scene, MainLoopOptions options)
 }
 
 int MainLoop::Run() {
-  while (Step()) {
-  }
+  platform_.RunFrames([this] { return Step(); });
   return Finish();
 }
 

@@ -34,9 +34,9 @@ class MainLoop {
   /// Neither the platform nor the scene is owned; both outlive the loop.
   MainLoop(Platform& platform, Scene& scene, MainLoopOptions options);
 
-  /// Runs frames until a stop condition, then flushes the store; returns the process exit
-  /// code (0; 1 when the screenshot could not be taken or saved; 128 + the signal number
-  /// when a stop signal ended it).
+  /// Runs frames (through Platform::RunFrames) until a stop condition, then flushes the
+  /// store; returns the process exit code (0; 1 when the screenshot could not be taken or saved; 128 + the
+  /// signal number when a stop signal ended it).
   int Run();
   /// Runs one frame; false once the loop should stop.
   bool Step();

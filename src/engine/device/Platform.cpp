@@ -34,6 +34,13 @@ void Platform::PaceFrame(double minFrameSeconds) {
   }
 }
 
+void Platform::RunFrames(const std::function<bool()>& frame) {
+  while (frame()) {
+  }
+}
+
+void Platform::Ended(int, const std::string&) {}
+
 // By value as the overrides take the mix over; this one has no device to give it to.
 bool Platform::StartAudio(AudioMix) { return false; }  // NOLINT(performance-unnecessary-value-param)
 

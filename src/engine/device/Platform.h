@@ -45,6 +45,15 @@ class Platform {
   /// window never spins a core when vsync is off or ignored. The headless platform returns
   /// at once.
   virtual void PaceFrame(double minFrameSeconds);
+  /// Calls `frame` once per displayed frame until it returns false. The base class loops in
+  /// place and returns after the last frame; the browser's platform hands the calls to the
+  /// page's animation frames and never returns (the page lives on), so whatever must happen
+  /// after the last frame belongs inside `frame`.
+  virtual void RunFrames(const std::function<bool()>& frame);
+  /// The run is over with `exitCode`, the program's exit code, and `summary`, its last word
+  /// (a UI script's failure or success): natively main returns the code and the summary is
+  /// already in the log; the browser's platform shows both to the page.
+  virtual void Ended(int exitCode, const std::string& summary);
 
   /// The audio mixer's hook: `mix` is called on the audio thread to fill `frames` frames of
   /// interleaved stereo float samples (2 * frames floats, -1..1) at kAudioRate Hz. Returns
