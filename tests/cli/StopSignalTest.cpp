@@ -67,10 +67,12 @@ TEST(StopSignal, AWindowMatchEndsCleanlyAndItsStoreHoldsWhatWasWritten) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the window tests run under xvfb-run)";
   TempDir dir;
   ProgramRun run({"--mode", "endless", "--autopilot", "--data-dir", dir.path()}, dir / "err.txt");
-  // The autopilot's snake eats a coin within seconds; the game stores it as it happens.
+  // The autopilot's snake eats a coin within seconds of play; the game stores it as it
+  // happens. A window plays in real time, so a loaded machine (the sanitizer build beside
+  // other work) may need far longer: the wait ends as soon as the coin is there.
   const std::string store = dir / "store.sqlite";
   int coins = -1;
-  for (int i = 0; i < 300 && coins <= 0; ++i) {
+  for (int i = 0; i < 1500 && coins <= 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     coins = StoredInt(store, "Coin");
   }
