@@ -9,7 +9,7 @@
 // game with the server gone. The first-frame times are printed as figures.
 
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -22,7 +22,7 @@ const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = resolve(repo, process.env.GLOWCOIL_WEB_DIR || 'build/web');
 const script = (name) => readFileSync(join(repo, 'tests/scripts', name), 'utf8');
 
-let server, base, profile, context, page;
+let served, server, base, profile, context, page;
 
 async function open() {
   context = await launchPhone(profile, { width: 915, height: 412 });
@@ -62,7 +62,10 @@ async function canvasStats() {
 
 before(async () => {
   assert.ok(existsSync(join(site, 'glowcoil.wasm')), `${site} holds no build: run scripts/web first`);
-  server = await startServer(site, { port: 0 });
+  // A copy, so a test can lay a new build over it.
+  served = mkdtempSync(join(tmpdir(), 'glowcoil-site-'));
+  cpSync(site, served, { recursive: true });
+  server = await startServer(served, { port: 0 });
   base = `http://127.0.0.1:${server.address().port}/`;
   profile = mkdtempSync(join(tmpdir(), 'glowcoil-browser-'));
   await open();
@@ -72,7 +75,7 @@ after(async () => {
   await context?.close();
   server?.closeAllConnections();
   server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
+  for (const dir of [profile, served]) if (dir) rmSync(dir, { recursive: true, force: true });
 });
 
 test('the page loads and draws the home screen', { timeout: 60000 }, async () => {
@@ -136,6 +139,28 @@ test('the store survives a reload and a new browser session', { timeout: 90000 }
   await open();
   const again = await play(stillOff);
   assert.equal(again.code, 0, `after the browser was closed: ${again.summary}`);
+});
+
+test('a new build takes the place of the old one in the cache', { timeout: 60000 }, async () => {
+  await page.goto(base);
+  await firstFrame();
+  await waitFor(() => navigator.serviceWorker.controller !== null, 30000);
+  const kept = await page.evaluate(() => caches.keys());
+  assert.equal(kept.length, 1, `one cache: ${kept}`);
+  const worker = readFileSync(join(served, 'sw.js'), 'utf8');
+  const build = /const BUILD = '([0-9a-f]+)';/.exec(worker)[1];
+  assert.equal(kept[0], `glowcoil-${build}`);
+  writeFileSync(join(served, 'sw.js'), worker.replace(`'${build}'`, `'${build}0'`));
+  await page.reload();
+  await firstFrame();
+  // The browser finds the new worker on the way in; it installs and clears the old cache.
+  const want = `glowcoil-${build}0`;
+  let names;
+  for (const until = Date.now() + 30000; Date.now() < until; await new Promise((r) => setTimeout(r, 200))) {
+    names = await page.evaluate(() => caches.keys());
+    if (names.join() === want) break;
+  }
+  assert.deepEqual(names, [want]);
 });
 
 test('with the server gone the service worker starts the game', { timeout: 60000 }, async () => {
