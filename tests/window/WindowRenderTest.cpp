@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/assets/Atlas.h"
@@ -17,6 +15,7 @@
 #include "engine/device/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "scene/TestScene.h"
+#include "support/ShippedTexts.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -119,13 +118,7 @@ TEST(Window, HeadlessTextMeasureMatchesTheWindowsOnEveryShippedText) {
                                     "AVA Wo",
                                     "\xC3\x97"
                                     "10"};
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(GLOWCOIL_SOURCE_DIR) + "/assets/lang")) {
-    std::ifstream in(entry.path());
-    nlohmann::json j = nlohmann::json::parse(in);
-    if (j.is_object() && j.contains("terms"))
-      for (const auto& [key, value] : j["terms"].items()) texts.push_back(value.get<std::string>());
-  }
+  for (std::string& t : testing_support::ShippedTexts()) texts.push_back(std::move(t));
   ASSERT_GT(texts.size(), 500u);
   int compared = 0, worst = 0;
   std::string worstText;

@@ -113,4 +113,8 @@ Image EmojiRaster::Render(std::string_view utf8, int size, float fill) {
   return out;
 }
 
+std::unique_ptr<EmojiSource> OpenEmoji(const std::string& where) {
+  return std::make_unique<EmojiRaster>(where.empty() ? EmojiRaster::kDefaultFont : where);
+}
+
 }  // namespace engine

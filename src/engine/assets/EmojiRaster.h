@@ -8,28 +8,25 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/Image.h"
+#include "engine/assets/EmojiSource.h"
 
 namespace engine {
 
-class EmojiRaster {
+class EmojiRaster : public EmojiSource {
  public:
   /// The colour emoji font that Debian's fonts-noto-color-emoji installs.
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
   /// Opens the font; a missing or unreadable font is logged once and every Render is empty.
   explicit EmojiRaster(std::string fontPath = kDefaultFont);
-  ~EmojiRaster();
+  ~EmojiRaster() override;
   EmojiRaster(const EmojiRaster&) = delete;
   EmojiRaster& operator=(const EmojiRaster&) = delete;
 
   /// True when the font opened and has a colour strike.
-  bool ok() const;
-  /// Renders the emoji given as UTF-8 (a code point, optionally followed by the emoji
-  /// presentation selector U+FE0F) centred on a transparent `size` x `size` square, scaled
-  /// to fill `fill` (0..1) of it. Sequences joined by U+200D need text shaping, which this
-  /// does not do: they are refused. Empty image and a log line when the glyph is missing.
-  Image Render(std::string_view utf8, int size, float fill = 1.0f);
+  bool ok() const override;
+  /// Sequences joined by U+200D need text shaping, which this does not do: they are refused.
+  Image Render(std::string_view utf8, int size, float fill = 1.0f) override;
 
  private:
   struct Face;

@@ -11,7 +11,7 @@
 #include "engine/assets/Painter.h"
 
 namespace engine {
-class EmojiRaster;
+class EmojiSource;
 }
 
 namespace art {
@@ -110,7 +110,7 @@ void AddSliced(engine::Atlas& atlas, const char* name, Image img, float border);
 Image Panel(int size, float radius, uint32_t top, uint32_t bottom, uint32_t line, float alpha);
 
 /// The groups of pictures, one per art file.
-void AddFoodArt(engine::Atlas& atlas, engine::EmojiRaster& emoji);
+void AddFoodArt(engine::Atlas& atlas, engine::EmojiSource& emoji);
 void AddSnakeArt(engine::Atlas& atlas);
 void AddArenaArt(engine::Atlas& atlas);
 void AddUiArt(engine::Atlas& atlas);

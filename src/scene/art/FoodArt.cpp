@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/assets/EmojiRaster.h"
+#include "engine/assets/EmojiSource.h"
 #include "scene/art/ArtKit.h"
 #include "scene/art/GameArt.h"
 
@@ -350,7 +350,7 @@ Image BotIcon(int bot) {
 
 }  // namespace
 
-void AddFoodArt(engine::Atlas& atlas, engine::EmojiRaster& emoji) {
+void AddFoodArt(engine::Atlas& atlas, engine::EmojiSource& emoji) {
   for (int id = 0; id < kOrdinaryFoodCount; ++id) {
     Image flat = FlatFood(id);
     Image em = emoji.Render(kEmoji[id].utf8, kFoodPx, kEmoji[id].fill);

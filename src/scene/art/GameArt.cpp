@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
-#include "engine/assets/EmojiRaster.h"
+#include "engine/assets/EmojiSheet.h"
 #include "engine/core/Log.h"
 #include "scene/art/ArtKit.h"
 #include "scene/art/ChestArt.h"
@@ -19,6 +20,27 @@ constexpr const char* kFoodNames[kOrdinaryFoodCount] = {
     "Tiramisu", "Cauliflower", "Kiwifruit", "Sandwich", "Cherry", "Corn",        "Apple"};
 constexpr const char* kBotNames[7] = {"Coin",          "BotMagnetic", "BotMultiply5", "BotRadar",
                                       "BotAccelerate", "BotAgility",  "BotEnlarge"};
+
+/// Hands on what the font paints and keeps a copy in a sheet shared by the painting threads.
+class EmojiRecorder : public engine::EmojiSource {
+ public:
+  EmojiRecorder(std::unique_ptr<engine::EmojiSource> font, engine::EmojiSheet& sheet, std::mutex& lock)
+      : font_(std::move(font)), sheet_(sheet), lock_(lock) {}
+  bool ok() const override { return font_->ok(); }
+  engine::Image Render(std::string_view utf8, int size, float fill) override {
+    engine::Image img = font_->Render(utf8, size, fill);
+    if (!img.empty()) {
+      std::lock_guard<std::mutex> hold(lock_);
+      sheet_.Put(engine::EmojiSheet::Key(utf8, size, fill), img);
+    }
+    return img;
+  }
+
+ private:
+  std::unique_ptr<engine::EmojiSource> font_;
+  engine::EmojiSheet& sheet_;
+  std::mutex& lock_;
+};
 
 }  // namespace
 
@@ -58,24 +80,21 @@ std::string MouthSpriteName(int index) { return "mouth/" + std::to_string(index)
 std::string FloorSpriteName(int index) { return "bg/" + std::to_string(index); }
 
 void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
+  AddGameArt(atlas, [&] { return engine::OpenEmoji(emojiFont); });
+}
+
+void AddGameArt(engine::Atlas& atlas, const EmojiOpener& openEmoji) {
   // The groups paint at once, each on its own thread into its own queue (the emoji groups
   // with their own font handle: FreeType's are not shared across threads); the queues join
   // in a fixed order, so the page comes out the same as painted one after another.
-  const std::string font = emojiFont.empty() ? engine::EmojiRaster::kDefaultFont : emojiFont;
   const std::function<void(engine::Atlas&)> groups[] = {
-      [&](engine::Atlas& a) {
-        engine::EmojiRaster emoji(font);
-        art::AddFoodArt(a, emoji);
-      },
+      [&](engine::Atlas& a) { art::AddFoodArt(a, *openEmoji()); },
       art::AddSnakeArt,
       art::AddArenaArt,
       art::AddUiArt,
       art::AddPropArt,
       art::AddDailyArt,
-      [&](engine::Atlas& a) {
-        engine::EmojiRaster emoji(font);
-        homeArt::AddHomeArt(a, emoji);
-      },
+      [&](engine::Atlas& a) { homeArt::AddHomeArt(a, *openEmoji()); },
       settingsArt::AddSettingsArt,
       chestArt::AddChestArt,
   };
@@ -94,6 +113,18 @@ bool DumpAtlas(const std::string& path) {
   engine::Log::Info("atlas " + std::to_string(atlas.page().w) + "x" + std::to_string(atlas.page().h) + ", " +
                     std::to_string(atlas.Names().size()) + " sprites -> " + path);
   return engine::SavePng(atlas.page(), path);
+}
+
+bool WriteEmojiSheet(const std::string& dir, const std::string& emojiFont) {
+  engine::EmojiSheet sheet;
+  std::mutex lock;
+  engine::Atlas scratch;
+  AddGameArt(scratch,
+             [&] { return std::make_unique<EmojiRecorder>(engine::OpenEmoji(emojiFont), sheet, lock); });
+  if (!sheet.Save(dir + "/" + engine::EmojiSheet::kPngName, dir + "/" + engine::EmojiSheet::kJsonName))
+    return false;
+  engine::Log::Info("emoji sheet: " + std::to_string(sheet.pictures().size()) + " pictures -> " + dir);
+  return true;
 }
 
 namespace art {

@@ -6,12 +6,15 @@
 // Orientation: a snake's heading 0 points to -y, which is the bottom edge of a picture, so
 // heads, eyes and mouths face down in their pictures and the renderer's rotation turns them.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class Atlas;
-}
+class EmojiSource;
+}  // namespace engine
 
 /// Pixels per world unit of the snake pictures: a 128 px segment is 2 units wide, so a
 /// segment drawn at scale s has the radius s that the collision rules use.
@@ -113,9 +116,17 @@ inline constexpr const char* kLock = "ui/lock";                  ///< a prop not
 inline constexpr const char* kCoinShort = "ui/coinShort";        ///< a price the player cannot pay
 
 /// Adds every picture of the game to `atlas` (does not build it). Emoji foods come from the
-/// colour emoji font at `emojiFont` (empty: the system's) and fall back to the flat drawings
-/// when the font or a glyph is missing.
+/// colour emoji font at `emojiFont` (empty: the system's; in the browser build, from the
+/// painted sheet) and fall back to the flat drawings when the font or a glyph is missing.
 void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont = "");
+/// Opens the emoji source of one group of pictures; groups may paint on threads of their own.
+using EmojiOpener = std::function<std::unique_ptr<engine::EmojiSource>()>;
+/// AddGameArt with the emoji from where `openEmoji` says.
+void AddGameArt(engine::Atlas& atlas, const EmojiOpener& openEmoji);
+/// Paints every emoji the art asks for from the colour emoji font at `emojiFont` (empty: the
+/// system's) and writes them as the sheet the browser build serves them from (the files
+/// EmojiSheet names, in `dir`); false when the font gave none or a file cannot be written.
+bool WriteEmojiSheet(const std::string& dir, const std::string& emojiFont = "");
 /// Makes the whole atlas headless and writes its page as a PNG; false when packing or
 /// writing fails. Used by the program's --dump-atlas option to look at the art.
 bool DumpAtlas(const std::string& path);

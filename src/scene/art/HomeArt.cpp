@@ -1,6 +1,6 @@
 #include "scene/art/HomeArt.h"
 
-#include "engine/assets/EmojiRaster.h"
+#include "engine/assets/EmojiSource.h"
 #include "scene/art/ArtKit.h"
 
 namespace homeArt {
@@ -51,7 +51,7 @@ Image Badge() {
 
 std::string IconName(const std::string& button) { return "home/" + button; }
 
-void AddHomeArt(engine::Atlas& atlas, engine::EmojiRaster& emoji) {
+void AddHomeArt(engine::Atlas& atlas, engine::EmojiSource& emoji) {
   for (const Icon& icon : kIcons) {
     Image em = emoji.Render(icon.utf8, kIconPx, 0.9f);
     atlas.Add(IconName(icon.button), em.empty() ? FlatIcon() : std::move(em), 100);

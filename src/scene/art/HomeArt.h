@@ -6,7 +6,7 @@
 
 namespace engine {
 class Atlas;
-class EmojiRaster;
+class EmojiSource;
 }  // namespace engine
 
 namespace homeArt {
@@ -35,5 +35,5 @@ inline constexpr const char* kVignette = "home/vignette";
 inline constexpr const char* kBadge = "home/badge";
 
 /// Adds the home pictures to `atlas`.
-void AddHomeArt(engine::Atlas& atlas, engine::EmojiRaster& emoji);
+void AddHomeArt(engine::Atlas& atlas, engine::EmojiSource& emoji);
 }  // namespace homeArt
