@@ -131,6 +131,7 @@ void SnakeGame::OnCreate(SnakeAct* activity) {
 
 void SnakeGame::GameStart(PlayMold mold) {
   gameObject()->SetActive(true);
+  engine::Screen::playing = true;
   OwnInfo::Ins().coin = StorageSnake::GetCoin();
   AIBodyCfgReset();
   FrameIndex = 0;
@@ -281,6 +282,7 @@ void SnakeGame::GameOver(float delay, bool isNum1) {
 
 void SnakeGame::GameExit() {
   status = GameStatus::Waiting;
+  engine::Screen::playing = false;
   if (Camera) Camera->OrthoReset();
   if (hud) {
     hud->MinMapDeSpawnAll();

@@ -112,6 +112,22 @@ TEST(MainLoop, ResizeUpdatesTheScreenSize) {
   EXPECT_EQ(Screen::width, 1280);
 }
 
+TEST(MainLoop, TheGamesSleepTimeOutReachesThePlatform) {
+  HeadlessPlatform platform;
+  Scene scene;
+  MainLoop loop(platform, scene, {});
+  Screen::sleepTimeout = Screen::NeverSleep;
+  loop.Step();
+  EXPECT_TRUE(platform.neverSleep());
+  Screen::sleepTimeout = Screen::SystemSetting;
+  loop.Step();
+  EXPECT_FALSE(platform.neverSleep());
+  Screen::sleepTimeout = Screen::NeverSleep;
+  loop.Step();
+  EXPECT_TRUE(platform.neverSleep());
+  Screen::sleepTimeout = Screen::SystemSetting;
+}
+
 TEST(MainLoop, ScreenshotIsSavedAtItsSecondAndEndsTheRun) {
   testing_support::TempDir dir;
   HeadlessPlatform platform({320, 200});

@@ -17,6 +17,7 @@
 #include "arena/SnakeRegion.h"
 #include "engine/assets/Atlas.h"
 #include "engine/core/Random.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -535,6 +536,7 @@ TEST_F(HudTest, AFingerDragSteersThroughTheFloatingJoystick) {
 }
 
 TEST_F(HudTest, TheBackKeyAsksAndClosesTheQuestionAndLeavingGoesHome) {
+  EXPECT_TRUE(engine::Screen::playing) << "the browser keeps the screen on during a match";
   app.PressBack();
   app.Step(1);
   EXPECT_TRUE(app.Find("ExitAsk")->activeInHierarchy());
@@ -554,6 +556,7 @@ TEST_F(HudTest, TheBackKeyAsksAndClosesTheQuestionAndLeavingGoesHome) {
   ASSERT_TRUE(app.Tap("BtnLeave"));
   app.StepSeconds(kReplayFaded);
   EXPECT_EQ(game->status, GameStatus::Waiting);
+  EXPECT_FALSE(engine::Screen::playing);
   EXPECT_FALSE(app.Find("ExitAsk")->activeInHierarchy());
   EXPECT_TRUE(app.Find("UIHome")->activeInHierarchy());
 }

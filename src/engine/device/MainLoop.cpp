@@ -69,6 +69,8 @@ bool MainLoop::Step() {
 
   Renderer& r = platform_.renderer();
   Screen::Set(r.OutputSize());
+  const bool awake = Screen::sleepTimeout == Screen::NeverSleep;
+  if (frames_ == 0 || awake != neverSleep_) platform_.SetNeverSleep(neverSleep_ = awake);
   if (beforeFrame_) beforeFrame_(float(dt));
   scene_.Frame(float(dt));
   ++frames_;

@@ -78,6 +78,7 @@ class MainLoop {
   double lastClock_ = -1;
   bool stop_ = false;
   int exitCode_ = 0;
+  bool neverSleep_ = false;  ///< what the platform was last told of Screen::sleepTimeout
   static inline bool quitRequested_ = false;
   static inline std::string shotPath_;
   static inline std::function<void(bool)> shotDone_;

@@ -18,8 +18,13 @@ struct Screen {
   static constexpr int NeverSleep = -1;
   /// The system's own time-out.
   static constexpr int SystemSetting = -2;
-  /// Set by the game; the platform applies it (never-sleep disables the screen saver).
+  /// Set by the game; the main loop hands it to the platform (never-sleep disables the
+  /// screen saver).
   static inline int sleepTimeout = SystemSetting;
+  /// A match is being played. The browser holds its screen wake lock only then (while
+  /// sleepTimeout is NeverSleep): a page that keeps a phone's screen on at the home screen
+  /// only drains its battery.
+  static inline bool playing = false;
 };
 
 }  // namespace engine
