@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/TrueTypeText.h"
 
 namespace engine {
 
@@ -48,14 +49,6 @@ GLuint Compile(GLenum kind, const char* source) {
     return 0;
   }
   return s;
-}
-
-/// The width a line of text takes before the font is there: an average glyph per code point.
-int EstimateWidth(const std::string& utf8, int pixelSize) {
-  int points = 0;
-  for (char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++points;
-  return int(float(points) * 0.55f * float(pixelSize) + 0.5f);
 }
 
 }  // namespace
@@ -137,10 +130,7 @@ TextureId WebGlRenderer::CreateTexture(const Image& img) {
   Texture t;
   t.image = img;
   t.live = true;
-  if (!lost_) {
-    Flush();  // the upload rebinds the texture unit under the gathered batch
-    t.gl = Upload(img);
-  }
+  if (!lost_) t.gl = Upload(img);  // the gathered batch binds its own texture when drawn
   if (!freeIds_.empty()) {
     const TextureId id = freeIds_.back();
     freeIds_.pop_back();
@@ -225,14 +215,24 @@ void WebGlRenderer::SetClip(const Rect* p) {
 
 void WebGlRenderer::EndFrame() { Flush(); }
 
-Vec2i WebGlRenderer::MeasureText(const std::string& utf8, int pixelSize, bool) {
-  pixelSize = std::clamp(pixelSize, 1, 512);
-  return {EstimateWidth(utf8, pixelSize), int(float(pixelSize) * 1.2f + 0.5f)};
+TrueTypeText& WebGlRenderer::Text() {
+  if (!text_) text_ = std::make_unique<TrueTypeText>();
+  return *text_;
+}
+
+Vec2i WebGlRenderer::MeasureText(const std::string& utf8, int pixelSize, bool bold) {
+  return Text().Measure(utf8, std::clamp(pixelSize, 1, 512), bold);
 }
 
 TextureId WebGlRenderer::RenderText(const std::string& utf8, int pixelSize, bool bold, Vec2i* size) {
-  if (size) *size = MeasureText(utf8, pixelSize, bold);
-  return 0;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  if (size) *size = Text().Measure(utf8, pixelSize, bold);
+  if (utf8.empty()) return 0;
+  const Image line = Text().Render(utf8, pixelSize, bold);
+  if (line.empty()) return 0;
+  if (size) *size = {line.w, line.h};
+  ++stats_.textDraws;
+  return CreateTexture(line);
 }
 
 bool WebGlRenderer::ReadPixels(Image* out) {

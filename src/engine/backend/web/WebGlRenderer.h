@@ -11,11 +11,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+class TrueTypeText;
 
 class WebGlRenderer : public Renderer {
  public:
@@ -56,6 +59,8 @@ class WebGlRenderer : public Renderer {
   GLuint Upload(const Image& img);
   /// Draws the gathered triangles.
   void Flush();
+  /// The text rasteriser, opened on first use.
+  TrueTypeText& Text();
 
   Vec2i size_;
   bool lost_ = false;
@@ -69,6 +74,7 @@ class WebGlRenderer : public Renderer {
   BlendMode batchBlend_ = BlendMode::Alpha;
   std::vector<Vertex> verts_;
   std::vector<GLuint> indices_;
+  std::unique_ptr<TrueTypeText> text_;
 };
 
 }  // namespace engine

@@ -124,6 +124,11 @@ std::unique_ptr<WebPlatform> WebPlatform::Create() {
   emscripten_set_webglcontextlost_callback(kCanvas, self, EM_TRUE, &WebPlatform::OnContext);
   emscripten_set_webglcontextrestored_callback(kCanvas, self, EM_TRUE, &WebPlatform::OnContext);
   glowcoil_web_install();
+  // The host name a native build falls back on is the toolchain's made-up one here.
+  char* model = glowcoil_web_device_model();
+  const std::string name = model ? DeviceInfo::CleanModelName(model) : std::string();
+  std::free(model);
+  DeviceInfo::SetModelName(name.empty() ? DeviceInfo::kFallbackModel : name);
   Log::Info("renderer: WebGL2");
   return p;
 }
@@ -149,14 +154,6 @@ void WebPlatform::FollowPlay() {
   if (lock == wakeLock_) return;
   wakeLock_ = lock;
   glowcoil_web_wake_lock(lock ? 1 : 0);
-}
-
-std::string WebPlatform::DeviceModel() const {
-  char* name = glowcoil_web_device_model();
-  if (!name) return DeviceInfo::kFallbackModel;
-  std::string s = DeviceInfo::CleanModelName(name);
-  std::free(name);
-  return s.empty() ? DeviceInfo::kFallbackModel : s;
 }
 
 void WebPlatform::ShowError(const std::string& title, const std::string& text) {

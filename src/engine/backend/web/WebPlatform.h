@@ -8,7 +8,8 @@
 // (at the last mouse position) are 1; fingers take the lowest free id in the order they
 // touch down, so the first finger steers and the second sprints. Escape and the browser's
 // back (its button or gesture) are the back key. The page going out of sight pauses the
-// game; the window losing the focus is a focus loss, as a desktop window's.
+// game; the window losing the focus is a focus loss, as a desktop window's. The device's
+// model (the default nickname) is what the browser tells of the phone.
 
 #include <emscripten/html5.h>
 
@@ -42,7 +43,6 @@ class WebPlatform : public Platform {
   /// The game's wish; the screen wake lock is held while it is on, a match is being played
   /// (Screen::playing) and the page is in sight.
   void SetNeverSleep(bool on) override;
-  std::string DeviceModel() const override;
   /// The console line, and the message over the page.
   void ShowError(const std::string& title, const std::string& text) override;
   bool realTime() const override { return true; }

@@ -151,8 +151,8 @@ mergeInto(LibraryManager.library, {
 
   glowcoil_web_device_model__deps: ['malloc'],
   // The phone's model as the browser tells it (Android's user agent names it, where the
-  // browser has not reduced it to "K"), or an iPhone's kind; null when it tells neither.
-  // The caller frees it.
+  // browser has not reduced it to "K"), or an iPhone's kind; "Phone" for another phone
+  // and null for a computer. The caller frees it.
   glowcoil_web_device_model: function() {
     var ua = navigator.userAgent || '';
     var m = /Android [^;)]*; ([^;)]+)\)/.exec(ua);
@@ -161,6 +161,7 @@ mergeInto(LibraryManager.library, {
       var apple = /\b(iPhone|iPad|iPod)\b/.exec(ua);
       if (apple) name = apple[1];
     }
+    if (!name && /Mobi|Android/.test(ua)) name = 'Phone';
     if (!name) return 0;
     var size = lengthBytesUTF8(name) + 1;
     var p = _malloc(size);
