@@ -17,9 +17,11 @@ namespace engine {
 
 class EmojiSheet : public EmojiSource {
  public:
-  /// The sheet's file names in the packed assets of the browser build.
+  /// The sheet's file names, and the folder the browser build keeps them in: a build's own
+  /// product beside the assets' folder (share/glowcoil-emoji beside share/glowcoil).
   static constexpr const char* kPngName = "emoji-sheet.png";
   static constexpr const char* kJsonName = "emoji-sheet.json";
+  static constexpr const char* kFolderName = "glowcoil-emoji";
 
   /// The name a picture goes by: its code points in hex, the square's size and the fill
   /// ("1F344 64 0.640").

@@ -24,8 +24,8 @@ class EmojiSource {
 };
 
 /// The build's emoji: natively the colour emoji font at `where` (empty: the system's), in the
-/// browser build the painted sheet in the folder `where` (empty: the assets' folder). One
-/// source serves one thread.
+/// browser build the painted sheet in the folder `where` (empty: the sheet's folder beside
+/// the assets, see EmojiSheet). One source serves one thread.
 std::unique_ptr<EmojiSource> OpenEmoji(const std::string& where);
 
 }  // namespace engine
