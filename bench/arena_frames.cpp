@@ -66,7 +66,7 @@ void Measure(const Named& sc, int batches, int frames) {
 
 int main(int argc, char** argv) {
   int batches = 15, frames = 200;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc; i += 2) {
     const bool known = std::strcmp(argv[i], "--batches") == 0 || std::strcmp(argv[i], "--frames") == 0;
     const int n = known && i + 1 < argc ? Count(argv[i + 1]) : 0;
     if (n == 0) {
@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
       return 2;
     }
     (std::strcmp(argv[i], "--batches") == 0 ? batches : frames) = n;
-    ++i;
   }
   for (const Named& sc : kScenarios) Measure(sc, batches, frames);
   return 0;
