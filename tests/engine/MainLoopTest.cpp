@@ -2,6 +2,7 @@
 // Input before the scene's frame, and that quitting and screenshots end the loop.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -126,6 +127,24 @@ TEST(MainLoop, TheGamesSleepTimeOutReachesThePlatform) {
   loop.Step();
   EXPECT_TRUE(platform.neverSleep());
   Screen::sleepTimeout = Screen::SystemSetting;
+}
+
+TEST(MainLoop, EachFrameMakesOneSoundLeftToTheLoopAfterItIsPresented) {
+  HeadlessPlatform platform;
+  Scene scene;
+  MainLoop loop(platform, scene, {});
+  std::vector<int> madeAt;
+  auto gen = [&] {
+    madeAt.push_back(platform.renderer().framesPresented());
+    return PcmBuffer{1, std::vector<float>(16, 0.f)};
+  };
+  AudioClip a("a", 1, gen), b("b", 1, gen);
+  a.PrepareInLoop();
+  b.PrepareInLoop();
+  loop.Step();
+  loop.Step();
+  loop.Step();
+  EXPECT_EQ(madeAt, (std::vector<int>{1, 2}));
 }
 
 TEST(MainLoop, ScreenshotIsSavedAtItsSecondAndEndsTheRun) {

@@ -187,6 +187,40 @@ TEST(ClipRegistry, PrepareMakesTheSamplesOnAWorkerAndTheFirstPlayTakesThem) {
   EXPECT_EQ(made, 1);
 }
 
+// Without threads the sounds are made by the frame loop, one a frame, so the start does not
+// wait for all of them; a sound played before its turn is made then.
+TEST(ClipRegistry, ClipsLeftToTheLoopAreMadeOneAFrameInTheirOrderOrWhenPlayed) {
+  std::vector<std::string> made;
+  auto maker = [&made](std::string name) {
+    return [&made, name] {
+      made.push_back(name);
+      PcmBuffer p;
+      p.samples.assign(64, 0.5f);
+      return p;
+    };
+  };
+  AudioClip music("music", 1, maker("music")), shot("shot", 1, maker("shot")), room("room", 1, maker("room"));
+  {
+    AudioClip gone("gone", 1, maker("gone"));
+    gone.PrepareInLoop();
+  }
+  for (const AudioClip* c : {&music, &shot, &room, &music}) c->PrepareInLoop();
+  EXPECT_FALSE(music.ready()) << "a source waits for its turn";
+  EXPECT_TRUE(made.empty());
+  EXPECT_TRUE(AudioClip::MakeQueued());
+  EXPECT_EQ(made, (std::vector<std::string>{"music"}));
+  EXPECT_TRUE(music.ready());
+  EXPECT_FALSE(shot.ready());
+  shot.LoadAudioData();  // a one-shot before its turn
+  EXPECT_TRUE(shot.ready());
+  EXPECT_TRUE(AudioClip::MakeQueued());
+  EXPECT_EQ(made, (std::vector<std::string>{"music", "shot", "room"}));
+  EXPECT_FALSE(AudioClip::MakeQueued());
+  music.PrepareInLoop();  // loaded already
+  EXPECT_FALSE(AudioClip::MakeQueued());
+  EXPECT_EQ(made.size(), 3u);
+}
+
 TEST(ClipRegistry, FindsByNameKeepsTheFirstAndLoadsGeneratorsLazily) {
   AudioClips::Clear();
   int made = 0;

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <utility>
 
 namespace engine {
+
+namespace {
+/// Clips left to the frame loop, oldest first (main thread only).
+std::deque<const AudioClip*>& LoopQueue() {
+  static std::deque<const AudioClip*> queue;
+  return queue;
+}
+}  // namespace
 
 AudioClip::AudioClip(std::string name, PcmBuffer pcm)
     : name_(std::move(name)),
@@ -13,6 +22,12 @@ AudioClip::AudioClip(std::string name, PcmBuffer pcm)
 
 AudioClip::AudioClip(std::string name, int channels, Generator gen)
     : name_(std::move(name)), channels_(channels), gen_(std::move(gen)) {}
+
+AudioClip::~AudioClip() {
+  // Made by a play, it may still wait in the queue.
+  auto& q = LoopQueue();
+  q.erase(std::remove(q.begin(), q.end(), this), q.end());
+}
 
 int AudioClip::samples() const {
   std::lock_guard lock(mu_);
@@ -28,11 +43,13 @@ std::shared_ptr<const PcmBuffer> AudioClip::LoadAudioData() const {
   std::lock_guard lock(mu_);
   if (!pcm_ && making_.valid()) pcm_ = std::make_shared<const PcmBuffer>(making_.get());
   if (!pcm_ && gen_) pcm_ = std::make_shared<const PcmBuffer>(gen_());
+  queued_ = false;
   return pcm_;
 }
 
 bool AudioClip::ready() const {
   std::lock_guard lock(mu_);
+  if (queued_) return false;
   return pcm_ || !making_.valid() || making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -40,6 +57,27 @@ void AudioClip::Prepare() const {
   std::lock_guard lock(mu_);
   if (pcm_ || !gen_ || making_.valid()) return;
   making_ = std::async(std::launch::async, gen_);
+}
+
+void AudioClip::PrepareInLoop() const {
+  {
+    std::lock_guard lock(mu_);
+    if (pcm_ || !gen_ || making_.valid() || queued_) return;
+    queued_ = true;
+  }
+  LoopQueue().push_back(this);
+}
+
+bool AudioClip::MakeQueued() {
+  auto& q = LoopQueue();
+  while (!q.empty()) {
+    const AudioClip* clip = q.front();
+    q.pop_front();
+    if (!clip->queued_) continue;  // a play made it already
+    clip->LoadAudioData();
+    return true;
+  }
+  return false;
 }
 
 void AudioClip::UnloadAudioData() const {

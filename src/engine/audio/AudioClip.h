@@ -31,6 +31,10 @@ class AudioClip {
   AudioClip(std::string name, PcmBuffer pcm);
   /// A clip whose samples are made by `gen` on first use (LoadAudioData).
   AudioClip(std::string name, int channels, Generator gen);
+  /// Leaves the frame loop's queue.
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
@@ -50,6 +54,14 @@ class AudioClip {
   /// Starts making the samples on a worker thread, so a later first play finds them ready
   /// (or waits only for the rest). Does nothing when loaded, making or without a generator.
   void Prepare() const;
+  /// Leaves the samples to the frame loop, which makes one clip so left per frame (MakeQueued)
+  /// in the order they were left: a build without threads starts without making every sound
+  /// first. Until then the clip is not ready, so a source waits for it; a one-shot play
+  /// makes it on the spot. Does nothing when loaded, making, queued or without a generator.
+  void PrepareInLoop() const;
+  /// Makes the oldest clip left to the loop that is not made yet; false when none is left.
+  /// The main loop calls it once per frame, after presenting.
+  static bool MakeQueued();
   /// Drops this clip's reference to the samples; a voice still playing keeps its own. A clip
   /// without a generator cannot reload, so its samples stay.
   void UnloadAudioData() const;
@@ -63,6 +75,7 @@ class AudioClip {
   mutable std::mutex mu_;
   mutable std::shared_ptr<const PcmBuffer> pcm_;
   mutable std::future<PcmBuffer> making_;  ///< a Prepare in flight
+  mutable bool queued_ = false;            ///< left to the frame loop (PrepareInLoop)
 };
 
 /// The clips of the game by name, owned here for the whole run.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
@@ -92,6 +93,8 @@ bool MainLoop::Step() {
     stop_ = true;
   }
   r.EndFrame();
+  // A build without threads makes its sounds here, one a frame, once the frame is out.
+  AudioClip::MakeQueued();
 
   if (opt_.frames > 0 && frames_ >= opt_.frames) stop_ = true;
   if (opt_.seconds > 0 && simTime_ + kTimeEpsilon >= opt_.seconds) stop_ = true;
