@@ -10,6 +10,7 @@
 #include "arena/ArenaViews.h"
 #include "arena/ReserveResident.h"
 #include "arena/SnakeMap.h"
+#include "engine/core/DetMath.h"
 #include "engine/core/Random.h"
 
 using engine::Random;
@@ -29,7 +30,7 @@ SnakePool& Pool() {
 
 }  // namespace
 
-float SnakeObj::Vector2Dir(Vec2 v) { return std::atan2(v.y, v.x) * 180.f / engine::kPi + 90.f; }
+float SnakeObj::Vector2Dir(Vec2 v) { return engine::Atan2(v.y, v.x) * 180.f / engine::kPi + 90.f; }
 
 SnakeObj* SnakeObj::Create(Vec3 position) {
   SnakePool& pool = Pool();

@@ -10,6 +10,7 @@
 #include "arena/SnakeObj.h"
 #include "arena/ThreatReplay.h"
 #include "arena/ZoneCircle.h"
+#include "engine/core/DetMath.h"
 #include "engine/core/Random.h"
 
 using engine::Random;
@@ -257,7 +258,7 @@ void SnakeObj::CheckRandomMove(SnakeObj& self) {
   if (randomTurn) {
     float A = Random::Range(0.f, 1.f) * 100 + 30;
     if (!(Random::Range(0.f, 1.f) > 0.5f)) A = -A;
-    self.targetAngle = Vector2Dir({std::cos(A), std::sin(A)});
+    self.targetAngle = Vector2Dir({engine::Cos(A), engine::Sin(A)});
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
@@ -26,6 +27,8 @@ struct ZoneCircle {
   engine::Vec2 RandomPoint(float fraction = 1) const {
     const float r = radius * fraction * std::sqrt(engine::Random::Range(0.f, 1.f));
     const float a = engine::Random::Range(0.f, 2 * engine::kPi);
-    return center + engine::Vec2{std::cos(a), std::sin(a)} * r;
+    float s = 0, c = 0;
+    engine::SinCos(a, &s, &c);
+    return center + engine::Vec2{c, s} * r;
   }
 };

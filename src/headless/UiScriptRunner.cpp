@@ -35,7 +35,6 @@ namespace {
 
 // Simulated time is a sum of float steps; a wait of 1 s must not take a frame too many.
 constexpr double kTimeEpsilon = 1e-6;
-constexpr double kPi = 3.14159265358979323846;
 
 /// A text as a failure message quotes it: line breaks written as \n.
 std::string Quoted(const std::string& s) {
@@ -409,8 +408,7 @@ bool UiScriptRunner::Steer(const UiCommand& c, std::string* why) {
   switch (c.kind) {
     case UiCommand::Kind::Steer: {
       // Heading a points along (sin a, -cos a): 0 down the screen, 90 right, 180 up.
-      const double a = c.number * kPi / 180;
-      if (joystick->JoystickExecuted) joystick->JoystickExecuted({float(std::sin(a)), float(-std::cos(a))});
+      if (joystick->JoystickExecuted) joystick->JoystickExecuted(engine::Mathf::HeadingDir(float(c.number)));
       return true;
     }
     case UiCommand::Kind::Sprint:

@@ -58,7 +58,7 @@ void AddRings(LocalMesh& m, const ZoneCircle& c, std::initializer_list<std::pair
   for (const auto& [r, col] : stops)
     for (int i = 0; i < n; ++i) {
       const float a = 2 * engine::kPi * float(i) / float(n);
-      AddVertex(m, c.center + Vec2{std::cos(a), std::sin(a)} * std::max(r, 0.f), col);
+      AddVertex(m, c.center + Vec2{engine::Cos(a), engine::Sin(a)} * std::max(r, 0.f), col);
     }
   for (int ring = 0; ring + 1 < int(stops.size()); ++ring)
     for (int i = 0; i < n; ++i) {
@@ -78,7 +78,7 @@ void AddDashes(LocalMesh& m, const ZoneCircle& c, Color col) {
   for (int k = 0; k < dashes; ++k) {
     const int base = int(m.verts.size());
     for (float a : {2 * step * float(k), 2 * step * float(k) + step}) {
-      const Vec2 dir{std::cos(a), std::sin(a)};
+      const Vec2 dir{engine::Cos(a), engine::Sin(a)};
       for (const auto& [d, cd] : across) AddVertex(m, c.center + dir * (c.radius + d), cd);
     }
     for (int i = 0; i < 3; ++i) AddQuad(m, base + i, base + 4 + i, base + 5 + i, base + 1 + i);

@@ -15,7 +15,7 @@ namespace {
 // A fixed scatter per spark, so bursts look alike from death to death and draw nothing from
 // the match's random numbers.
 float Scatter(int i, float salt) {
-  const float v = std::sin(float(i) * 12.9898f + salt) * 43758.547f;
+  const float v = engine::Sin(float(i) * 12.9898f + salt) * 43758.547f;
   return v - std::floor(v);
 }
 }  // namespace
@@ -25,7 +25,7 @@ engine::Vec2 RenderDieBurst::SparkOffset(int i, float reach, float t) {
   const float travel = 1 - (1 - k) * (1 - k) * (1 - k);  // fast out, gentle stop
   const float angle = (float(i) + Scatter(i, 1.7f) * 0.6f) * 6.2831853f / float(kSparks);
   const float dist = reach * (0.55f + 0.45f * Scatter(i, 4.1f)) * travel;
-  return {std::cos(angle) * dist, std::sin(angle) * dist};
+  return {engine::Cos(angle) * dist, engine::Sin(angle) * dist};
 }
 
 void RenderDieBurst::Play(const SnakeObj& snake, engine::Vec3 at) {

@@ -54,7 +54,7 @@ void SnakeCamera::StepShake(float dt) {
   const float zoom = Camera ? Camera->orthographicSize / kDefaultOrtho : 1;
   const float a = shakeStrength_ * k * k * zoom;
   const float t = kShakeSeconds - shakeLeft_;
-  shakeOffset_ = {a * std::sin(t * 71.f), a * std::cos(t * 53.f), 0};
+  shakeOffset_ = {a * engine::Sin(t * 71.f), a * engine::Cos(t * 53.f), 0};
 }
 
 void SnakeCamera::LateUpdate() {

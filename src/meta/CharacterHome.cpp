@@ -21,7 +21,7 @@ constexpr float kRadToDeg = 180.f / 3.14159265358979f;
 constexpr float kReach = 100;
 }  // namespace
 
-float CharacterHome::DirAngle(Vec2 v) { return std::atan2(v.y, v.x) * kRadToDeg + 90; }
+float CharacterHome::DirAngle(Vec2 v) { return engine::Atan2(v.y, v.x) * kRadToDeg + 90; }
 
 Transform* CharacterHome::Head() const {
   SceneObject* h = bodies.empty() ? nullptr : bodies[0].get();
@@ -104,7 +104,7 @@ void CharacterHome::TurnDir() {
   if (!head) return;
   const float a = Mathf::MoveTowardsAngle(head->localRotation, targetAngle, rotSpeed * Time::fixedDeltaTime);
   head->localRotation = a;
-  direction = {std::cos((a - 90) * kDegToRad), std::sin((a - 90) * kDegToRad), 0};
+  direction = {engine::Cos((a - 90) * kDegToRad), engine::Sin((a - 90) * kDegToRad), 0};
 }
 
 void CharacterHome::MoveBody() {

@@ -77,7 +77,7 @@ void OverSnake::FixedUpdate() {
   if (std::fabs(Mathf::DeltaAngle(head.localRotation, targetAngle)) > 0.5f) {
     const float a = Mathf::MoveTowardsAngle(head.localRotation, targetAngle, rotSpeed * Time::fixedDeltaTime);
     head.localRotation = a;
-    direction = {std::cos((a - 90) * kDegToRad), std::sin((a - 90) * kDegToRad), 0};
+    direction = {engine::Cos((a - 90) * kDegToRad), engine::Sin((a - 90) * kDegToRad), 0};
   }
   MoveBody();
 }

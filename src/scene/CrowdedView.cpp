@@ -1,7 +1,6 @@
 #include "scene/CrowdedView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "arena/SnakeItems.h"
@@ -20,7 +19,7 @@ void CrowdedView::Stage(SnakeGame& game) {
   for (int i = 0; i < kSnakes; ++i) {
     const float a = float(i) * engine::kDeg2Rad * (360.f / kSnakes);
     const float r = 2.5f + float(i % 3);
-    engine::Vec3 at{c.x + std::cos(a) * r * 1.6f, c.y + std::sin(a) * r, 0};
+    engine::Vec3 at{c.x + engine::Cos(a) * r * 1.6f, c.y + engine::Sin(a) * r, 0};
     SnakeObj* s = game.BuildOneRandom(at, i % 4, record.nutrition);
     s->Init(record);
     s->PlayStart(false);

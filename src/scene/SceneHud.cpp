@@ -1,7 +1,5 @@
 #include "scene/SceneHud.h"
 
-#include <cmath>
-
 #include "app/ExtendScene.h"
 #include "app/GameApp.h"
 #include "app/MonoPools.h"
@@ -68,7 +66,7 @@ void SceneHud::Update() {
   }
   if (toxin_ && toxinFlash) {
     toxinPhase_ += engine::Time::deltaTime;
-    toxinFlash->color.a = 0.25f + 0.25f * std::sin(toxinPhase_ * 8.f);
+    toxinFlash->color.a = 0.25f + 0.25f * engine::Sin(toxinPhase_ * 8.f);
   }
 }
 

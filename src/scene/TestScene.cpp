@@ -51,7 +51,7 @@ class TestOrbit : public Component {
   void Update() override {
     angle_ += Time::deltaTime * 60;
     float r = angle_ * kDeg2Rad;
-    transform().localPosition = {std::cos(r) * 2.2f, std::sin(r) * 2.2f, 0};
+    transform().localPosition = {engine::Cos(r) * 2.2f, engine::Sin(r) * 2.2f, 0};
     transform().localRotation = angle_ * 2;
   }
 

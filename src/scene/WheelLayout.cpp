@@ -3,7 +3,6 @@
 // pointer, the free and the video spin buttons, the note of a day's spins used up, and the
 // coin counter that shows over the dialog while won coins fly.
 
-#include <cmath>
 #include <string>
 
 #include "app/UIButton.h"
@@ -39,7 +38,7 @@ SceneObject* SliceLabel(SceneObject* wheel, int i) {
   const float clockwise = 360.f / dailyArt::kWheelSlices * float(i);
   const float rad = clockwise * kDeg2Rad;
   RectTransform* rt = ui::Rect(wheel, "Reward" + std::to_string(i), kCentre,
-                               {kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)}, {92, 104});
+                               {kLabelRadius * engine::Sin(rad), kLabelRadius * engine::Cos(rad)}, {92, 104});
   rt->gameObject()->transform().localRotation = -clockwise;
   SceneObject* o = rt->gameObject();
   UiImage* icon = ui::Image(o, "Icon", kHudCoin, kCentre, {0, 26}, {42, 42});

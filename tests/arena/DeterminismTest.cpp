@@ -24,12 +24,14 @@ TEST(Determinism, SameSeedSameHashAfter3000Frames) {
 // Two 38-snake Endless matches recorded as fixtures: a change of the arena's behaviour
 // (rules, iteration orders, random draws) changes these, and whoever changes them must say
 // why. They were taken again when the AI records were scaled down to leaders within a
-// player's reach (smaller snakes move, eat and die differently).
+// player's reach (smaller snakes move, eat and die differently), and when the arena's
+// headings and directions came to be computed by the game's own sine, cosine and arc
+// tangent in place of the C library's.
 TEST(Determinism, RecordedMatchesKeepTheirHashes) {
   struct Case {
     uint64_t seed;
     const char* hash;
-  } cases[] = {{1234, "5ed5aae62208a038"}, {99, "175fa6662ae893dc"}};
+  } cases[] = {{1234, "f86782507e0fc2b1"}, {99, "d602f810172baee6"}};
   for (const auto& c : cases) {
     ArenaRig rig(c.seed);
     rig.BuildWave(SnakeItems::TurnEndless.at(0));

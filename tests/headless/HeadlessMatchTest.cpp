@@ -186,7 +186,7 @@ TEST(HeadlessMatch, AReplayThatEndsElsewhereIsAFailure) {
   HeadlessMatchSummary s;
   FILE* err = std::tmpfile();
   EXPECT_EQ(HeadlessMatch::Run(o, &s, err), HeadlessMatch::kReplayDiffers);
-  EXPECT_NE(ReadBack(err).find("played to a different end than it recorded: hash 41200d64ed9461a1, recorded "
+  EXPECT_NE(ReadBack(err).find("played to a different end than it recorded: hash 0adf42b2d172bca4, recorded "
                                "0123456789abcdef"),
             std::string::npos)
       << ReadBack(err);

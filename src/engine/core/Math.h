@@ -1,10 +1,14 @@
 #pragma once
 // Small value types shared by the whole engine: vectors, colours, rectangles and the
 // scalar helpers the game's rules are written in. Angles are degrees unless a name says so.
+// The game's own sine, cosine and arc tangent (DetMath.h) come with it: the simulation uses
+// them, never the C library's, so a match plays alike on every platform.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/core/DetMath.h"
 
 namespace engine {
 
@@ -140,8 +144,9 @@ inline float MoveTowardsAngle(float current, float target, float maxDelta) {
 }
 /// Unit direction of a game heading: 0 degrees points toward -y, 90 toward +x.
 inline Vec2 HeadingDir(float degrees) {
-  float r = degrees * kDeg2Rad;
-  return {std::sin(r), -std::cos(r)};
+  float s = 0, c = 0;
+  SinCos(degrees * kDeg2Rad, &s, &c);
+  return {s, -c};
 }
 inline int RoundToInt(float v) { return int(std::lround(v)); }
 inline int FloorToInt(float v) { return int(std::floor(v)); }

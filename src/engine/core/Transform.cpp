@@ -1,12 +1,14 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/DetMath.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 
 namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
-  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  float s = 0, c = 0;
+  SinCos(degrees * kDeg2Rad, &s, &c);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace

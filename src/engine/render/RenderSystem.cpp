@@ -38,8 +38,8 @@ bool RenderSystem::Emit(const SpriteRenderer& sr, const Camera& cam, Vec2i scree
   float rot = t.rotation() * kDeg2Rad;
   Vec3 scale = t.lossyScale();
   Placement pl{t.position().xy(),
-               std::cos(rot),
-               std::sin(rot),
+               engine::Cos(rot),
+               engine::Sin(rot),
                scale.x,
                scale.y,
                cam.transform().position().xy(),

@@ -1,7 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Transform.h"
 
@@ -35,7 +34,7 @@ Rect SpriteRenderer::bounds() const {
   const Transform& t = transform();
   Vec3 s = t.lossyScale();
   Vec2 p = t.position().xy();
-  float r = t.rotation() * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+  float r = t.rotation() * kDeg2Rad, cs = engine::Cos(r), sn = engine::Sin(r);
   float x0 = local.x * s.x, x1 = (local.x + local.w) * s.x;
   float y0 = local.y * s.y, y1 = (local.y + local.h) * s.y;
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;

@@ -44,11 +44,11 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutCubic:
       return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
     case Ease::InSine:
-      return 1 - std::cos(t * kPi / 2);
+      return 1 - engine::Cos(t * kPi / 2);
     case Ease::OutSine:
-      return std::sin(t * kPi / 2);
+      return engine::Sin(t * kPi / 2);
     case Ease::InOutSine:
-      return -0.5f * (std::cos(kPi * t) - 1);
+      return -0.5f * (engine::Cos(kPi * t) - 1);
     case Ease::InExpo:
       return t <= 0 ? 0 : std::pow(2.f, 10 * (t - 1));
     case Ease::OutExpo:
@@ -71,7 +71,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutElastic: {
       if (t <= 0 || t >= 1) return t;
       const float p = 0.3f;
-      return std::pow(2.f, -10 * t) * std::sin((t - p / 4) * (2 * kPi) / p) + 1;
+      return std::pow(2.f, -10 * t) * engine::Sin((t - p / 4) * (2 * kPi) / p) + 1;
     }
   }
   return t;

@@ -1,7 +1,5 @@
 #include "engine/ui/UIParticles.h"
 
-#include <cmath>
-
 #include "engine/assets/Atlas.h"
 #include "engine/core/Time.h"
 
@@ -31,7 +29,7 @@ void UIParticles::Emit(int count) {
     float speed = rng.Range(speedMin, speedMax);
     Particle& p = particles_[size_t(alive_++)];
     p.pos = {0, 0};
-    p.vel = {std::cos(a) * speed, std::sin(a) * speed};
+    p.vel = {engine::Cos(a) * speed, engine::Sin(a) * speed};
     p.age = 0;
     p.life = std::max(0.01f, rng.Range(lifetimeMin, lifetimeMax));
   }

@@ -126,7 +126,7 @@ void UiImage::PopulateRadial(UiDrawContext& ctx, const UiMatrix& m, const Rect& 
   int n = 0;
   auto edge = [](float deg) {
     float rad = deg * kDeg2Rad;
-    Vec2 d{std::cos(rad), std::sin(rad)};
+    Vec2 d{engine::Cos(rad), engine::Sin(rad)};
     float k = std::max(std::fabs(d.x), std::fabs(d.y));
     return Vec2{Mathf::Clamp(d.x / k, -1.f, 1.f), Mathf::Clamp(d.y / k, -1.f, 1.f)};
   };

@@ -30,7 +30,7 @@ struct UiMatrix {
   /// the reverse order: scale first).
   static UiMatrix TRS(Vec2 t, float degrees, Vec2 s) {
     float r = degrees * kDeg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
+    float cs = engine::Cos(r), sn = engine::Sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
 };
