@@ -1,9 +1,9 @@
 #include "engine/core/DetMath.h"
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The work is done in double: with 29 bits to spare, the polynomials and the reduction
 // stay far below half a float ulp, so the one rounding to float at the end gives the
@@ -97,7 +97,8 @@ uint32_t TwoOverPiWord(int first) {
 // and beyond give it, 96 of them leave an error below 2^-70 quarters. Returns the
 // remainder in radians, |r| <= pi / 4, and the quarter count modulo 4.
 double ReduceHuge(float a, int* quarter) {
-  const auto bits = std::bit_cast<uint32_t>(a);
+  uint32_t bits = 0;  // std::bit_cast is missing from the browser build's C++ library
+  std::memcpy(&bits, &a, sizeof bits);
   const uint64_t m = (bits & 0x7fffffu) | 0x800000u;
   const int e = int(bits >> 23) - 150;  // 1 .. 104
   const uint64_t w0 = TwoOverPiWord(e - 1), w1 = TwoOverPiWord(e + 31), w2 = TwoOverPiWord(e + 63);
@@ -111,7 +112,7 @@ double ReduceHuge(float a, int* quarter) {
   // is the nearest (4 quarters are none), and the fraction below comes out negative.
   const uint64_t n = (top + (uint64_t(1) << 61)) >> 62;
   *quarter = int(n);
-  const auto fraction = std::bit_cast<int64_t>(top - (n << 62));  // in [-1/2, 1/2] quarters
+  const auto fraction = int64_t(top - (n << 62));  // in [-1/2, 1/2] quarters, modulo 2^64
   return double(fraction) * 0x1p-62 * kPiOver2;
 }
 
