@@ -129,7 +129,7 @@ TEST(MainLoop, TheGamesSleepTimeOutReachesThePlatform) {
   Screen::sleepTimeout = Screen::SystemSetting;
 }
 
-TEST(MainLoop, EachFrameMakesOneSoundLeftToTheLoopAfterItIsPresented) {
+TEST(MainLoop, EachFrameAfterTheFirstMakesOneSoundLeftToTheLoop) {
   HeadlessPlatform platform;
   Scene scene;
   MainLoop loop(platform, scene, {});

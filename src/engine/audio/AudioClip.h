@@ -60,7 +60,7 @@ class AudioClip {
   /// makes it on the spot. Does nothing when loaded, making, queued or without a generator.
   void PrepareInLoop() const;
   /// Makes the oldest clip left to the loop that is not made yet; false when none is left.
-  /// The main loop calls it once per frame, after presenting.
+  /// The main loop calls it once per frame from the second frame on.
   static bool MakeQueued();
   /// Drops this clip's reference to the samples; a voice still playing keeps its own. A clip
   /// without a generator cannot reload, so its samples stay.

@@ -51,6 +51,9 @@ int MainLoop::Finish() {
 bool MainLoop::Step() {
   if (StopSignal::Raised()) stop_ = true;
   if (stop_) return false;
+  // A build without threads makes its sounds one a frame, from the second frame on: the
+  // first is on screen before any is made (a page shows a frame only once it is over).
+  if (frames_ > 0) AudioClip::MakeQueued();
 
   Input::BeginFrame();
   InputEvent e;
@@ -93,8 +96,6 @@ bool MainLoop::Step() {
     stop_ = true;
   }
   r.EndFrame();
-  // A build without threads makes its sounds here, one a frame, once the frame is out.
-  AudioClip::MakeQueued();
 
   if (opt_.frames > 0 && frames_ >= opt_.frames) stop_ = true;
   if (opt_.seconds > 0 && simTime_ + kTimeEpsilon >= opt_.seconds) stop_ = true;

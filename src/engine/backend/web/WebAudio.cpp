@@ -1,8 +1,14 @@
 #include "engine/backend/web/WebAudio.h"
 
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
+
+// The page glue (library_glowcoil.js): whether the browser lets the audio play yet.
+extern "C" int glowcoil_web_audio_running();
 
 namespace engine {
 
@@ -54,6 +60,17 @@ void WebAudio::Queue(ALuint buffer) {
 
 void WebAudio::Pump() {
   if (source_ == 0) return;
+  const double now = emscripten_get_now() / 1000.0;
+  const double elapsed = lastPump_ > 0 ? now - lastPump_ : 0;
+  lastPump_ = now;
+  if (!glowcoil_web_audio_running()) {
+    // Until the player first touches the page the browser holds the audio; the voices go on
+    // meanwhile, as on a silent device, so a sound still ends when it would have. A long
+    // stall counts a quarter of a second.
+    owed_ += std::min(elapsed, 0.25) * double(rate_);
+    for (; owed_ >= kBlockFrames; owed_ -= kBlockFrames) mix_(block_.data(), kBlockFrames);
+    return;
+  }
   ALint played = 0;
   alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
   for (; played > 0; --played) {

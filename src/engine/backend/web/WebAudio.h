@@ -33,7 +33,8 @@ class WebAudio {
   /// the browser has no audio.
   bool Open(int rate, Mix mix);
   /// Refills the blocks the source has played, and restarts it when it ran dry (a frame
-  /// stalled or the tab was away). Called once per frame.
+  /// stalled or the tab was away); while the browser still holds the audio, moves the
+  /// voices on by the time passed. Called once per frame.
   void Pump();
   void Close();
   bool isOpen() const { return source_ != 0; }
@@ -49,6 +50,8 @@ class WebAudio {
   ALuint source_ = 0;
   std::array<ALuint, kBlocks> buffers_{};
   std::vector<float> block_;
+  double lastPump_ = 0;  ///< seconds of the page's clock at the last Pump
+  double owed_ = 0;      ///< frames the held audio has yet to move the voices on by
 };
 
 }  // namespace engine

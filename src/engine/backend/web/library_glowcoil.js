@@ -125,6 +125,16 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Whether the browser lets the audio play: it holds it until the page is first touched.
+  glowcoil_web_audio_running: function() {
+    if (typeof AL === 'undefined' || !AL.contexts) return 0;
+    for (var id in AL.contexts) {
+      var ctx = AL.contexts[id];
+      if (ctx && ctx.audioCtx && ctx.audioCtx.state === 'running') return 1;
+    }
+    return 0;
+  },
+
   glowcoil_web_take_backs__deps: ['$GlowcoilPage'],
   glowcoil_web_take_backs: function() {
     var n = GlowcoilPage.backs;
