@@ -16,7 +16,6 @@
 #include "engine/assets/Atlas.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -26,6 +25,7 @@
 #include "engine/device/MainLoop.h"
 #include "engine/device/Paths.h"
 #include "engine/device/StopSignal.h"
+#include "engine/device/WindowPlatform.h"
 #include "engine/store/SessionLock.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/EventSystem.h"
@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
   if (std::string why; !engine::Paths::CheckAssetsDir(&why)) {
     // A game started from the desktop has no terminal: a window run says it in a box too.
     std::fprintf(stderr, "glowcoil: %s\n", why.c_str());
-    if (!args.headless) engine::SdlPlatform::ShowErrorBox("Glowcoil", "The game cannot start: " + why);
+    if (!args.headless) engine::ShowErrorBox("Glowcoil", "The game cannot start: " + why);
     return 1;
   }
   engine::CrashReport::Install(engine::Paths::DataDir(), GLOWCOIL_VERSION);
@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
   if (args.headless) {
     platform = std::make_unique<engine::HeadlessPlatform>();
   } else {
-    platform = engine::SdlPlatform::Create(args.window);
+    platform = engine::CreateWindowPlatform(args.window);
     if (!platform) {
       std::fprintf(stderr, "glowcoil: cannot open a window (try --headless)\n");
       return 1;

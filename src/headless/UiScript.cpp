@@ -1,10 +1,11 @@
 #include "headless/UiScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/Compat.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::string Lower(std::string_view s) {
 /// A finite decimal number and nothing else.
 bool ParseNumber(std::string_view s, double* out) {
   double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  auto [end, ec] = engine::FromChars(s.data(), s.data() + s.size(), v);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
   *out = v;
   return true;

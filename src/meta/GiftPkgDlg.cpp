@@ -1,11 +1,11 @@
 #include "meta/GiftPkgDlg.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "app/UIButton.h"
 #include "bridge/KestrelBridge.h"
+#include "engine/core/Compat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -32,7 +32,7 @@ bool ReadNumber(const std::string& text, T* out) {
   const std::string t = Trim(text);
   if (t.empty()) return false;
   const char* end = t.data() + t.size();
-  const auto r = std::from_chars(t.data(), end, *out);
+  const auto r = engine::FromChars(t.data(), end, *out);
   return r.ec == std::errc() && r.ptr == end;
 }
 

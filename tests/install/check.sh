@@ -44,7 +44,7 @@ grep -q "no asset folder at $prefix/share/glowcoil" "$tmp/err" || fail "unclear 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$tmp"/pkg/glowcoil_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libfreetype6 libpng16-16 fonts-dejavu-core \
+for p in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libfreetype6 fonts-dejavu-core \
          fonts-noto-color-emoji; do
   echo "$depends" | grep -q "$p" || fail "the package does not depend on $p: $depends"
 done

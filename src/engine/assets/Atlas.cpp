@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/core/Compat.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -55,7 +56,9 @@ void Atlas::Add(std::string name, Image img, float pixelsPerUnit, Vec2 pivot, co
 
 void Atlas::AddPainted(std::string name, std::function<Image()> paint, float pixelsPerUnit, Vec2 pivot,
                        const float border[4]) {
-  Pending p{std::move(name), {},    std::async(std::launch::async, std::move(paint)).share(),
+  // Without threads the picture paints when Build first asks for it.
+  const std::launch launch = kHasThreads ? std::launch::async : std::launch::deferred;
+  Pending p{std::move(name), {},    std::async(launch, std::move(paint)).share(),
             pixelsPerUnit,   pivot, {0, 0, 0, 0}};
   if (border) std::copy(border, border + 4, p.border);
   Queue(std::move(p));

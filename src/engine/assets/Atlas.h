@@ -28,8 +28,9 @@ class Atlas {
   void Add(std::string name, Image img, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
            const float border[4] = nullptr);
   /// Queues a picture that `paint` makes on a worker thread, started now, so costly
-  /// pictures paint beside each other and beside the rest of the start. `paint` may only
-  /// use what it captured by value. Build waits for it; it packs as if added here.
+  /// pictures paint beside each other and beside the rest of the start (without threads it
+  /// paints in Build). `paint` may only use what it captured by value. Build waits for it;
+  /// it packs as if added here.
   void AddPainted(std::string name, std::function<Image()> paint, float pixelsPerUnit = 100,
                   Vec2 pivot = {0.5f, 0.5f}, const float border[4] = nullptr);
   /// Moves every picture queued in `other` to the end of this queue, in its order (a name

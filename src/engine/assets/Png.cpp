@@ -1,5 +1,14 @@
-// PNG files through libpng's simplified API: RGBA8 in and out, errors logged with the path.
-#include <png.h>
+// PNG files through stb_image and stb_image_write: RGBA8 in and out, errors logged with the
+// path. One code path for every build: the browser build has no libpng.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <cstring>
 
 #include "engine/assets/Image.h"
 #include "engine/core/Log.h"
@@ -11,35 +20,26 @@ bool SavePng(const Image& img, const std::string& path) {
     Log::Error("cannot save an empty image to " + path);
     return false;
   }
-  png_image pi{};
-  pi.version = PNG_IMAGE_VERSION;
-  pi.width = png_uint_32(img.w);
-  pi.height = png_uint_32(img.h);
-  pi.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&pi, path.c_str(), 0, img.rgba.data(), 0, nullptr)) {
-    Log::Error("cannot write PNG " + path + ": " + pi.message);
+  if (!stbi_write_png(path.c_str(), img.w, img.h, 4, img.rgba.data(), img.w * 4)) {
+    Log::Error("cannot write PNG " + path);
     return false;
   }
   return true;
 }
 
 Image LoadPng(const std::string& path) {
-  png_image pi{};
-  pi.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&pi, path.c_str())) {
-    Log::Error("cannot read PNG " + path + ": " + pi.message);
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (!pixels) {
+    Log::Error("cannot read PNG " + path + ": " + stbi_failure_reason());
     return {};
   }
-  pi.format = PNG_FORMAT_RGBA;
   Image img;
-  img.w = int(pi.width);
-  img.h = int(pi.height);
-  img.rgba.resize(PNG_IMAGE_SIZE(pi));
-  if (!png_image_finish_read(&pi, nullptr, img.rgba.data(), 0, nullptr)) {
-    Log::Error("cannot decode PNG " + path + ": " + pi.message);
-    png_image_free(&pi);
-    return {};
-  }
+  img.w = w;
+  img.h = h;
+  img.rgba.resize(size_t(w) * size_t(h) * 4);
+  std::memcpy(img.rgba.data(), pixels, img.rgba.size());
+  stbi_image_free(pixels);
   return img;
 }
 

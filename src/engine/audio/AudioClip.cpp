@@ -5,6 +5,8 @@
 #include <deque>
 #include <utility>
 
+#include "engine/core/Compat.h"
+
 namespace engine {
 
 namespace {
@@ -54,6 +56,8 @@ bool AudioClip::ready() const {
 }
 
 void AudioClip::Prepare() const {
+  // Without threads the frame loop makes them, one clip a frame.
+  if (!kHasThreads) return PrepareInLoop();
   std::lock_guard lock(mu_);
   if (pcm_ || !gen_ || making_.valid()) return;
   making_ = std::async(std::launch::async, gen_);

@@ -52,7 +52,8 @@ class AudioClip {
   /// would wait for it); true otherwise.
   bool ready() const;
   /// Starts making the samples on a worker thread, so a later first play finds them ready
-  /// (or waits only for the rest). Does nothing when loaded, making or without a generator.
+  /// (or waits only for the rest); without threads it leaves them to the frame loop
+  /// (PrepareInLoop). Does nothing when loaded, making or without a generator.
   void Prepare() const;
   /// Leaves the samples to the frame loop, which makes one clip so left per frame (MakeQueued)
   /// in the order they were left: a build without threads starts without making every sound

@@ -4,8 +4,9 @@
 // and is resumed by the scene's frame loop. It stops when its component is destroyed or
 // its object deactivated; an exception inside a routine ends only that routine.
 
-#include <coroutine>
 #include <functional>
+
+#include "engine/core/Compat.h"
 
 namespace engine {
 
@@ -22,13 +23,13 @@ class Routine {
  public:
   struct promise_type {
     WaitState wait;
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : h_(h) {}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/EmojiSheet.h"
+#include "engine/core/Compat.h"
 #include "engine/core/Log.h"
 #include "scene/art/ArtKit.h"
 #include "scene/art/ChestArt.h"
@@ -86,7 +87,8 @@ void AddGameArt(engine::Atlas& atlas, const std::string& emojiFont) {
 void AddGameArt(engine::Atlas& atlas, const EmojiOpener& openEmoji) {
   // The groups paint at once, each on its own thread into its own queue (the emoji groups
   // with their own font handle: FreeType's are not shared across threads); the queues join
-  // in a fixed order, so the page comes out the same as painted one after another.
+  // in a fixed order, so the page comes out the same as painted one after another, which is
+  // what a build without threads does.
   const std::function<void(engine::Atlas&)> groups[] = {
       [&](engine::Atlas& a) { art::AddFoodArt(a, *openEmoji()); },
       art::AddSnakeArt,
@@ -100,7 +102,12 @@ void AddGameArt(engine::Atlas& atlas, const EmojiOpener& openEmoji) {
   };
   std::vector<engine::Atlas> parts(std::size(groups));
   std::vector<std::thread> painters;
-  for (size_t i = 1; i < std::size(groups); ++i) painters.emplace_back(groups[i], std::ref(parts[i]));
+  for (size_t i = 1; i < std::size(groups); ++i) {
+    if (engine::kHasThreads)
+      painters.emplace_back(groups[i], std::ref(parts[i]));
+    else
+      groups[i](parts[i]);
+  }
   groups[0](parts[0]);
   for (std::thread& t : painters) t.join();
   for (engine::Atlas& part : parts) atlas.Merge(std::move(part));

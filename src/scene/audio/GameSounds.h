@@ -15,9 +15,9 @@ class GameSounds {
   /// Registers every clip under its name with the engine's clip registry. Safe to call more
   /// than once (names already there keep their clip).
   static void Build();
-  /// Starts making every clip on worker threads (call right after Build at start; tests can
-  /// skip it and pay on first play instead). A clip played while still being made starts
-  /// once it is ready.
+  /// Starts making every clip on worker threads, or in the frame loop without threads (call
+  /// right after Build at start; tests can skip it and pay on first play instead). A clip
+  /// played while still being made starts once it is ready.
   static void Prepare();
   /// The names Build registers: the music loops, then the effects, then the kill sounds.
   static const std::vector<std::string>& Names();

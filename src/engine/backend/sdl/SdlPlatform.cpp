@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/device/WindowPlatform.h"
 
 // The leak checker of sanitizer builds reports a few blocks that the X11 and OpenGL driver
 // stack allocates when the window opens; their stacks cannot be unwound past the sanitizer
@@ -364,6 +365,12 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
     default:
       break;
   }
+}
+
+std::unique_ptr<Platform> CreateWindowPlatform(Vec2i size) { return SdlPlatform::Create(size); }
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+  return SdlPlatform::ShowErrorBox(title, text);
 }
 
 }  // namespace engine
