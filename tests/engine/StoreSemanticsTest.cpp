@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "StoreFiles.h"
 #include "engine/store/MemoryStore.h"
@@ -271,3 +273,83 @@ TEST(SqliteStore, ACellItsTypeCannotHoldReadsAsTheDefault) {
 }
 
 }  // namespace
+
+// The browser build copies the file to IndexedDB from the commit hook, so the hook must run
+// once per write that reached the file, after it is there, and never for one that did not.
+class SqliteCommitHook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store_ = SqliteStore::Open(dir_.path());
+    reader_ = SqliteStore::Open(dir_.path());
+    ASSERT_TRUE(store_->persistent() && reader_->persistent());
+    SqliteStore::SetCommitHook([this] { seen_.push_back(Snapshot()); });
+  }
+  void TearDown() override { SqliteStore::SetCommitHook({}); }
+  /// What another connection reads from the file: the keys a..e that it holds.
+  std::string Snapshot() {
+    std::string keys;
+    for (const char* k : {"a", "b", "c", "d", "e"})
+      if (reader_->HasKey(k)) keys += k;
+    return keys;
+  }
+
+  TempDir dir_;
+  std::unique_ptr<KeyValueStore> store_, reader_;
+  std::vector<std::string> seen_;  ///< the file as the hook found it, call by call
+};
+
+TEST_F(SqliteCommitHook, RunsOnceForEachWriteThatReachedTheFile) {
+  struct Step {
+    const char* what;
+    std::function<void(KeyValueStore&)> run;
+    std::vector<std::string> seen;  ///< the calls it makes, each with the file's keys
+  };
+  const Step steps[] = {
+      {"a write outside a scope", [](KeyValueStore& s) { s.SetInt("a", 1); }, {"a"}},
+      {"reads",
+       [](KeyValueStore& s) {
+         s.GetInt("a");
+         s.HasKey("b");
+         s.Read("a");
+       },
+       {}},
+      {"nested scopes: only the outermost commit",
+       [](KeyValueStore& s) {
+         s.Begin();
+         s.SetString("b", "x");
+         s.Begin();
+         s.SetFloat("c", 1.5f);
+         s.Commit();
+         s.Commit();
+       },
+       {"abc"}},
+      {"a scope rolled back",
+       [](KeyValueStore& s) {
+         s.Begin();
+         s.SetInt("d", 1);
+         s.Rollback();
+       },
+       {}},
+      {"AddInt is one transaction", [](KeyValueStore& s) { s.AddInt("e", 5, 0, 10); }, {"abce"}},
+      {"a delete", [](KeyValueStore& s) { s.DeleteKey("b"); }, {"ace"}},
+      {"clearing", [](KeyValueStore& s) { s.DeleteAll(); }, {""}},
+  };
+  for (const Step& step : steps) {
+    seen_.clear();
+    step.run(*store_);
+    EXPECT_EQ(seen_, step.seen) << step.what;
+  }
+}
+
+TEST_F(SqliteCommitHook, WritesKeptInMemoryAfterAFailureCallNothing) {
+  reader_->Begin();  // holds the write lock: the next write fails and the session moves to memory
+  LogCapture log;
+  store_->SetInt("a", 1);
+  ASSERT_FALSE(store_->persistent());
+  store_->SetInt("b", 2);
+  store_->Begin();
+  store_->SetInt("c", 3);
+  store_->Commit();
+  EXPECT_TRUE(seen_.empty());
+  reader_->Rollback();
+}

@@ -555,7 +555,10 @@ void SqliteStore::Commit() {
   }
   if (Exec(depth_ == 1 ? "COMMIT" : "RELEASE scope", "committing a transaction")) {
     --depth_;
-    return depth_ == 0 ? journal_.clear() : Journal(kCommit);
+    if (depth_ > 0) return Journal(kCommit);
+    journal_.clear();
+    if (CommitHook()) CommitHook()();
+    return;
   }
   session_->Commit();
 }
@@ -574,8 +577,18 @@ void SqliteStore::Rollback() {
 }
 
 void SqliteStore::Journal(int kind, const std::string& key, StoreValue value) {
-  if (depth_ > 0) journal_.push_back({kind, key, std::move(value)});
+  if (depth_ > 0)
+    journal_.push_back({kind, key, std::move(value)});
+  else if (CommitHook())
+    CommitHook()();
 }
+
+std::function<void()>& SqliteStore::CommitHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void SqliteStore::SetCommitHook(std::function<void()> hook) { CommitHook() = std::move(hook); }
 
 void SqliteStore::Degrade(const std::string& why) {
   // A failed statement may already have ended the transaction; either way the file now

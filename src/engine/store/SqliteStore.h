@@ -11,6 +11,7 @@
 // process holding the file) moves the rest of the session to memory with what the game had
 // seen. Each case leaves a clear line in the log.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ class SqliteStore : public KeyValueStore {
   /// False once a failed write moved the session to memory.
   bool persistent() const override;
 
+  /// Called after each write transaction that reached the file: a write outside a scope, the
+  /// outermost Commit. The browser build copies the file to IndexedDB there; empty (nothing
+  /// called) by default. Writes kept in memory after a failure call nothing.
+  static void SetCommitHook(std::function<void()> hook);
+
  private:
   struct Statements;
   SqliteStore(sqlite3* db, std::unique_ptr<Statements> st);
@@ -77,8 +83,10 @@ class SqliteStore : public KeyValueStore {
   /// Moves the rest of the session to memory: the last committed values with the open
   /// scopes' calls replayed over them, so the game sees what it saw and scopes still nest.
   void Degrade(const std::string& why);
-  /// Notes a call made inside an open scope, for Degrade.
+  /// Notes a call made inside an open scope, for Degrade, or tells the commit hook of a
+  /// write outside any scope.
   void Journal(int kind, const std::string& key = "", StoreValue value = 0);
+  static std::function<void()>& CommitHook();
 
   /// One call since the outermost Begin.
   struct Call {
