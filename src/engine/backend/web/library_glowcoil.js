@@ -31,7 +31,8 @@
 //
 // What the game does to the page
 //   - A history entry is pushed at start; the browser's back (button or gesture) comes back to
-//     the game as its back key and the entry is pushed again.
+//     the game as its back key and the entry is pushed again. Once the run has ended the
+//     entry is taken back, and the browser's back leaves the page as usual.
 //   - The first pointer up, touch end, click or key press resumes the audio (browsers start it
 //     suspended).
 //   - While the game asks the screen to stay on (during matches) and the page is visible, a
@@ -40,6 +41,7 @@
 mergeInto(LibraryManager.library, {
   $GlowcoilPage: {
     backs: 0,
+    onPop: null,
     wakeWanted: false,
     wakeLock: null,
     wakeAsking: false,
@@ -105,10 +107,11 @@ mergeInto(LibraryManager.library, {
   glowcoil_web_install__deps: ['$GlowcoilPage'],
   glowcoil_web_install: function() {
     history.pushState({glowcoil: true}, '');
-    window.addEventListener('popstate', function() {
+    GlowcoilPage.onPop = function() {
       GlowcoilPage.backs++;
       history.pushState({glowcoil: true}, '');
-    });
+    };
+    window.addEventListener('popstate', GlowcoilPage.onPop);
     document.addEventListener('visibilitychange', GlowcoilPage.syncWakeLock);
     // The right button sprints; it opens no menu over the game.
     var canvas = document.getElementById('canvas');
@@ -196,6 +199,12 @@ mergeInto(LibraryManager.library, {
     el.textContent = result.summary;
     el.setAttribute('data-code', String(code));
     (code === 0 ? console.log : console.error)('glowcoil: exit ' + code + ': ' + result.summary);
+    // The game is over: the browser's back is the browser's again, and leaves the page.
+    if (GlowcoilPage.onPop) {
+      window.removeEventListener('popstate', GlowcoilPage.onPop);
+      GlowcoilPage.onPop = null;
+      if (history.state && history.state.glowcoil) history.back();
+    }
     window.dispatchEvent(new CustomEvent('glowcoil-ended', {detail: result}));
   },
 
