@@ -6,7 +6,7 @@
 //
 //   node web/shots.mjs SITE_DIR OUT_DIR    (SITE_DIR: the staged page, e.g. build/web)
 
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -20,10 +20,10 @@ if (!site || !out || rest.length) {
 }
 mkdirSync(out, { recursive: true });
 
-// name, the UI script played before the picture (its text, or its name in tests/scripts)
+// name, the UI script played before the picture
 const VIEWS = [
   ['home', 'wait 3\n'],
-  ['match', 'web-match-start'],
+  ['match', readFileSync(new URL('../tests/scripts/web-match-start.gcs', import.meta.url), 'utf8')],
 ];
 const SIZES = [
   ['landscape', { width: 915, height: 412 }],

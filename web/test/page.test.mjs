@@ -23,6 +23,13 @@ const site = resolve(repo, process.env.GLOWCOIL_WEB_DIR || 'build/web');
 const script = (name) => readFileSync(join(repo, 'tests/scripts', name), 'utf8');
 
 let served, server, base, profile, context, page;
+// The later tests need a page that draws at all; without one they are skipped, not waited out.
+let loaded = false;
+
+/// A test of the loaded page.
+function pageTest(name, timeout, body) {
+  test(name, { timeout }, (t) => (loaded ? body() : t.skip('the page did not load')));
+}
 
 async function open() {
   context = await launchPhone(profile, { width: 915, height: 412 });
@@ -32,7 +39,7 @@ async function open() {
   page.on('pageerror', (e) => page.log.push(`page error: ${e.message}`));
 }
 
-/// The page with `uiScript`, a script's name in the build or its text, in the address.
+/// The page with the text of a UI script in its address.
 function address(uiScript) {
   return uiScript === undefined ? base : `${base}?script=${encodeURIComponent(uiScript)}`;
 }
@@ -86,9 +93,10 @@ test('the page loads and draws the home screen', { timeout: 60000 }, async () =>
   const stats = await canvasStats();
   assert.ok(stats.distinct > 200, `a drawn home screen has many colours, not ${stats.distinct}`);
   assert.ok(stats.offBackground > 0.1, `${(100 * stats.offBackground).toFixed(1)}% of the canvas is drawn`);
+  loaded = true;
 });
 
-test('the canvas fills the window at the pixel ratio and follows a turned phone', { timeout: 60000 }, async () => {
+pageTest('the canvas fills the window at the pixel ratio and follows a turned phone', 60000, async () => {
   for (const [width, height] of [[412, 915], [915, 412]]) {
     await page.setViewportSize({ width, height });
     // The game takes the new size on its next frame.
@@ -108,9 +116,8 @@ test('the canvas fills the window at the pixel ratio and follows a turned phone'
   }
 });
 
-test('a UI script in the address starts a match by its taps', { timeout: 60000 }, async () => {
-  // By name: the build carries tests/scripts.
-  const end = await play('web-match-start');
+pageTest('a UI script in the address starts a match by its taps', 60000, async () => {
+  const end = await play(script('web-match-start.gcs'));
   assert.equal(end.code, 0, `the script failed: ${end.summary}`);
   assert.match(end.summary, /commands passed/);
   const stats = await canvasStats();
@@ -118,13 +125,13 @@ test('a UI script in the address starts a match by its taps', { timeout: 60000 }
   assert.ok(stats.offBackground > 0.1, `${(100 * stats.offBackground).toFixed(1)}% of the canvas is drawn`);
 });
 
-test('a script that fails says so to the page', { timeout: 60000 }, async () => {
+pageTest('a script that fails says so to the page', 60000, async () => {
   const end = await play('expect-visible NoSuchThingAnywhere\n');
   assert.notEqual(end.code, 0);
   assert.match(end.summary, /NoSuchThingAnywhere/);
 });
 
-test('the store survives a reload and a new browser session', { timeout: 90000 }, async () => {
+pageTest('the store survives a reload and a new browser session', 90000, async () => {
   const off = script('settings-music-survives-restart/1-music-off.gcs');
   const stillOff = script('settings-music-survives-restart/2-still-off.gcs');
   const first = await play(off);
@@ -141,7 +148,7 @@ test('the store survives a reload and a new browser session', { timeout: 90000 }
   assert.equal(again.code, 0, `after the browser was closed: ${again.summary}`);
 });
 
-test('a new build takes the place of the old one in the cache', { timeout: 60000 }, async () => {
+pageTest('a new build takes the place of the old one in the cache', 60000, async () => {
   await page.goto(base);
   await firstFrame();
   await waitFor(() => navigator.serviceWorker.controller !== null, 30000);
@@ -163,13 +170,13 @@ test('a new build takes the place of the old one in the cache', { timeout: 60000
   assert.deepEqual(names, [want]);
 });
 
-test('with the server gone the service worker starts the game', { timeout: 60000 }, async () => {
+pageTest('with the server gone the service worker starts the game', 60000, async () => {
   await page.goto(base);
   await firstFrame();
   await waitFor(() => navigator.serviceWorker.controller !== null, 30000);
   server.closeAllConnections();
   await new Promise((done) => server.close(done));
-  const end = await play('web-match-start');
+  const end = await play(script('web-match-start.gcs'));
   assert.equal(end.code, 0, `offline: ${end.summary}`);
   const ms = await page.evaluate(() => window.glowcoilFirstFrameMs);
   console.log(`figure: page load to first frame, from the service worker: ${ms.toFixed(0)} ms`);
