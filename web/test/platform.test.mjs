@@ -1,7 +1,7 @@
 // The browser platform in a real browser (Debian's Chromium, headless, as a phone): what the
 // game does with the page around it. The browser's back reaches the game as its back key, a
-// match holds the screen wake lock and leaving it lets go, and a lost WebGL context comes
-// back with every texture made again.
+// match holds the screen wake lock and leaving it or the end of the run lets go, and a lost
+// WebGL context comes back with every texture made again.
 //
 //   node --test web/test/            (GLOWCOIL_WEB_DIR picks the staged folder, default build/web)
 
@@ -80,6 +80,13 @@ test('the browser back is the back key, and a match holds the wake lock until it
   assert.equal(end.code, 0, `the script failed: ${end.summary}`);
   assert.deepEqual(await page.evaluate(() => window.wakeLog), ['request screen', 'release'],
     'let go once the match is left');
+});
+
+test('a run that ends in a match lets go of the wake lock', { timeout: 90000 }, async () => {
+  await page.goto(`${base}?script=web-match-start`);
+  const end = await waitFor(() => window.glowcoilResult, null, 60000);
+  assert.equal(end.code, 0, `the script failed: ${end.summary}`);
+  assert.deepEqual(await page.evaluate(() => window.wakeLog), ['request screen', 'release']);
 });
 
 test('a lost WebGL context comes back with every texture', { timeout: 60000 }, async () => {

@@ -181,6 +181,8 @@ void WebPlatform::Tick(void* self) {
     p->pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyUp, Key::Back));
   }
   const bool more = p->frame_();
+  // A run that is over keeps the screen on no longer.
+  if (!more) p->neverSleep_ = false;
   p->FollowPlay();
   // After the frame, so the blocks carry what this frame started.
   p->audio_.Pump();
