@@ -24,6 +24,7 @@ mkdirSync(out, { recursive: true });
 const VIEWS = [
   ['home', 'wait 3\n'],
   ['match', readFileSync(new URL('../tests/scripts/web-match-start.gcs', import.meta.url), 'utf8')],
+  ['language', readFileSync(new URL('../tests/scripts/webtext-language-list.gcs', import.meta.url), 'utf8')],
 ];
 const SIZES = [
   ['landscape', { width: 915, height: 412 }],
