@@ -5,8 +5,9 @@
 //
 // It checks that the page draws the game, that a UI script given in the address starts a
 // match by its taps, that what the game stored is there after a reload and after the browser
-// is closed and opened again on the same profile, and that the service worker starts the
-// game with the server gone. The first-frame times are printed as figures.
+// is closed and opened again on the same profile (without IndexedDB: for the session only),
+// and that the service worker starts the game with the server gone. The first-frame times
+// are printed as figures.
 
 import assert from 'node:assert/strict';
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -146,6 +147,32 @@ pageTest('the store survives a reload and a new browser session', 90000, async (
   await open();
   const again = await play(stillOff);
   assert.equal(again.code, 0, `after the browser was closed: ${again.summary}`);
+});
+
+pageTest('without IndexedDB the progress lasts the session, and the game says so', 90000, async () => {
+  // A private window: no IndexedDB. The profile's stored progress (the music off, from the
+  // test before) is out of reach, so the first start lowers the music again.
+  const off = script('settings-music-survives-restart/1-music-off.gcs');
+  const stillOff = script('settings-music-survives-restart/2-still-off.gcs');
+  const main = page;
+  page = await context.newPage();
+  page.log = [];
+  page.on('console', (m) => page.log.push(m.text()));
+  await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  try {
+    const first = await play(off);
+    assert.equal(first.code, 0, `setting the music off: ${first.summary}`);
+    assert.ok(
+      page.log.some((l) => /cannot be used; progress is kept in memory for this session only/.test(l)),
+      `no word of the memory store in:\n${page.log.join('\n')}`,
+    );
+    const next = await play(stillOff);
+    assert.notEqual(next.code, 0, 'the next load found the music off: it was kept somewhere');
+    assert.match(next.summary, /MusicVol/);
+  } finally {
+    await page.close();
+    page = main;
+  }
 });
 
 pageTest('a new build takes the place of the old one in the cache', 60000, async () => {
