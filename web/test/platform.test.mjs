@@ -1,5 +1,6 @@
 // The browser platform in a real browser (Debian's Chromium, headless, as a phone): what the
-// game does with the page around it. The browser's back reaches the game as its back key, a
+// game does with the page around it. Fingers keep their own pointers (the first steers, the
+// second sprints), the browser's back reaches the game as its back key, a
 // match holds the screen wake lock and leaving it or the end of the run lets go, and a lost
 // WebGL context comes back with every texture made again.
 //
@@ -80,6 +81,26 @@ test('the browser back is the back key, and a match holds the wake lock until it
   assert.equal(end.code, 0, `the script failed: ${end.summary}`);
   assert.deepEqual(await page.evaluate(() => window.wakeLog), ['request screen', 'release'],
     'let go once the match is left');
+});
+
+test('the first finger steers and a second one sprints', { timeout: 90000 }, async () => {
+  const start = readFileSync(join(repo, 'tests/scripts/web-match-start.gcs'), 'utf8');
+  // The joystick's base shows while the steering finger is down, the sprint marker while the
+  // second one is: a finger taken for a mouse, or both for the first, shows neither.
+  const script = `${start}\nwait-for Joystick/Circle 30\nwait-for Joystick/Speeder 30\nexpect-visible Joystick/Circle\n`;
+  await page.goto(`${base}?script=${encodeURIComponent(script)}`);
+  await waitFor(() => window.wakeLog.length > 0, null, 60000);
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 1200)));  // the match's first second
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) =>
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  await touch('touchStart', [[200, 250]]);
+  await touch('touchMove', [[230, 230]]);
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+  await touch('touchStart', [[230, 230], [600, 300]]);
+  const end = await waitFor(() => window.glowcoilResult, null, 60000);
+  await touch('touchEnd', []);
+  assert.equal(end.code, 0, `the script failed: ${end.summary}`);
 });
 
 test('a run that ends in a match lets go of the wake lock', { timeout: 90000 }, async () => {
