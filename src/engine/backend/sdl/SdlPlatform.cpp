@@ -156,7 +156,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Vec2i size) {
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
-  p->fingers_.fill(-1);
   p->window_ = SDL_CreateWindow("Glowcoil", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_RESIZABLE);
   if (!p->window_) {
@@ -224,19 +223,6 @@ bool SdlPlatform::ShowErrorBox(const std::string& title, const std::string& text
   return false;
 }
 
-int SdlPlatform::FingerSlot(long long fingerId, bool claim) {
-  for (size_t i = 0; i < fingers_.size(); ++i)
-    if (fingers_[i] == fingerId) return int(i);
-  if (!claim) return -1;
-  for (size_t i = 0; i < fingers_.size(); ++i) {
-    if (fingers_[i] == -1) {
-      fingers_[i] = fingerId;
-      return int(i);
-    }
-  }
-  return -1;
-}
-
 void SdlPlatform::Pause(bool on) {
   if (paused_ == on) return;
   paused_ = on;
@@ -300,7 +286,7 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      int slot = FingerSlot(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
+      int slot = fingers_.Slot(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
       if (slot < 0) break;
       Vec2i px = renderer_->OutputSize();
       // Finger positions are 0..1 of the window; pointers are in drawable pixels.
@@ -308,7 +294,7 @@ void SdlPlatform::Translate(const SDL_Event& ev) {
       T t = ev.type == SDL_FINGERDOWN ? T::PointerDown
             : ev.type == SDL_FINGERUP ? T::PointerUp
                                       : T::PointerMove;
-      if (t == T::PointerUp) fingers_[size_t(slot)] = -1;
+      if (t == T::PointerUp) fingers_.Release(slot);
       pending_.push_back(InputEvent::Pointer(t, slot, x, y));
       break;
     }

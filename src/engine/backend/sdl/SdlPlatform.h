@@ -6,7 +6,6 @@
 // Pointer ids: the left mouse button is 0; the right button and Space (at the last mouse
 // position) are 1; fingers take the lowest free id in the order they touch down.
 
-#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/device/Platform.h"
+#include "engine/device/PointerSlots.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -54,7 +54,6 @@ class SdlPlatform : public Platform {
   SdlPlatform() = default;
   /// Turns one SDL event into zero or more InputEvents on the pending queue.
   void Translate(const SDL_Event& ev);
-  int FingerSlot(long long fingerId, bool claim);
   /// Queues Paused or Resumed when the state changes (a minimised phone app gets both the
   /// window and the application event; a restore from maximised is no resume).
   void Pause(bool on);
@@ -65,8 +64,7 @@ class SdlPlatform : public Platform {
   SdlAudio audio_;
   std::deque<InputEvent> pending_;
   std::vector<_SDL_GameController*> controllers_;
-  /// Finger ids by pointer id; -1 is a free slot.
-  std::array<long long, 10> fingers_;
+  PointerSlots fingers_;
   Vec2 mouse_;
   bool rightDown_ = false, spaceDown_ = false;
   bool software_ = false;

@@ -88,7 +88,6 @@ constexpr std::array<int, 12> kPadButtons = {0, 1, 2, 3, 8, 9, 4, 5, 12, 13, 14,
 
 std::unique_ptr<WebPlatform> WebPlatform::Create() {
   std::unique_ptr<WebPlatform> p(new WebPlatform());
-  p->touches_.fill(-1);
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.majorVersion = 2;
@@ -217,19 +216,6 @@ Vec2 WebPlatform::ToPixels(double cssX, double cssY) const {
   return {float(cssX) * sx, float(cssY) * sy};
 }
 
-int WebPlatform::TouchSlot(long id, bool claim) {
-  for (size_t i = 0; i < touches_.size(); ++i)
-    if (touches_[i] == id) return int(i);
-  if (!claim) return -1;
-  for (size_t i = 0; i < touches_.size(); ++i) {
-    if (touches_[i] == -1) {
-      touches_[i] = id;
-      return int(i);
-    }
-  }
-  return -1;
-}
-
 void WebPlatform::Pause(bool on) {
   if (paused_ == on) return;
   paused_ = on;
@@ -298,9 +284,9 @@ EM_BOOL WebPlatform::OnTouch(int type, const EmscriptenTouchEvent* e, void* self
   for (int i = 0; i < std::min(e->numTouches, 32); ++i) {
     const EmscriptenTouchPoint& touch = e->touches[i];
     if (!touch.isChanged) continue;
-    const int slot = p->TouchSlot(touch.identifier, t == T::PointerDown);
+    const int slot = p->touches_.Slot(touch.identifier, t == T::PointerDown);
     if (slot < 0) continue;
-    if (t == T::PointerUp) p->touches_[size_t(slot)] = -1;
+    if (t == T::PointerUp) p->touches_.Release(slot);
     const Vec2 at = p->ToPixels(double(touch.targetX), double(touch.targetY));
     p->pending_.push_back(InputEvent::Pointer(t, slot, at.x, at.y));
   }

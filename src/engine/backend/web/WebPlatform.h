@@ -21,6 +21,7 @@
 #include "engine/backend/web/WebAudio.h"
 #include "engine/backend/web/WebGlRenderer.h"
 #include "engine/device/Platform.h"
+#include "engine/device/PointerSlots.h"
 
 namespace engine {
 
@@ -67,7 +68,6 @@ class WebPlatform : public Platform {
   Vec2 ToPixels(double cssX, double cssY) const;
   /// Takes or lets go of the wake lock as the game's wish and its matches say.
   void FollowPlay();
-  int TouchSlot(long id, bool claim);
   void Pause(bool on);
 
   static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
@@ -85,8 +85,7 @@ class WebPlatform : public Platform {
   std::deque<InputEvent> pending_;
   Vec2 cssSize_;
   double pixelRatio_ = 1;
-  /// Touch identifiers by pointer id; -1 is a free slot.
-  std::array<long, 10> touches_{};
+  PointerSlots touches_;
   Vec2 mouse_;
   bool rightDown_ = false, spaceDown_ = false;
   bool paused_ = false;
