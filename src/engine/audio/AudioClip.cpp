@@ -10,9 +10,10 @@
 namespace engine {
 
 namespace {
-/// Clips left to the frame loop, oldest first (main thread only).
+/// Clips left to the frame loop, oldest first (main thread only). Never destroyed: clips
+/// held by statics made before it (the registry) leave it as they are destroyed at exit.
 std::deque<const AudioClip*>& LoopQueue() {
-  static std::deque<const AudioClip*> queue;
+  static auto& queue = *new std::deque<const AudioClip*>();
   return queue;
 }
 }  // namespace
