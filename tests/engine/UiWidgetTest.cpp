@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -104,8 +105,10 @@ TEST(UiInputField, TypingIsFilteredLimitedAndEditable) {
 
   app.TypeText("ignored");  // not focused yet
   EXPECT_EQ(field->text(), "");
+  EXPECT_FALSE(Screen::typing);
   ASSERT_TRUE(app.Tap("Name"));
   EXPECT_TRUE(field->isFocused());
+  EXPECT_TRUE(Screen::typing);           // a phone's browser raises its keyboard
   app.TypeText("h\xC3\xA9\x01llo\x7F");  // "héllo" with control characters in between
   EXPECT_EQ(field->text(), "h\xC3\xA9llo");
   EXPECT_EQ(app.TextOf("NameText"), "h\xC3\xA9llo");
@@ -130,6 +133,7 @@ TEST(UiInputField, TypingIsFilteredLimitedAndEditable) {
   // A tap elsewhere ends the edit; later typing goes nowhere.
   app.Tap({10, 10});
   EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(Screen::typing);
   EXPECT_EQ(ended, (std::vector<std::string>{"hllo w"}));
   app.TypeText("x");
   EXPECT_EQ(field->text(), "hllo w");
@@ -152,6 +156,13 @@ TEST(UiInputField, TypingIsFilteredLimitedAndEditable) {
   // Text set by code is filtered the same way.
   field->SetText("a\nb\tc");
   EXPECT_EQ(field->text(), "abc");
+
+  // A field destroyed while it takes typing leaves no keyboard up.
+  ASSERT_TRUE(app.Tap("Name"));
+  ASSERT_TRUE(Screen::typing);
+  Destroy(field->gameObject());
+  app.Step();
+  EXPECT_FALSE(Screen::typing);
 }
 
 // How screens build their widgets in code: a panel with a sliced background, a translated

@@ -2,7 +2,8 @@
 // game does with the page around it. Fingers keep their own pointers (the first steers, the
 // second sprints), the browser's back reaches the game as its back key, a
 // match holds the screen wake lock and leaving it or the end of the run lets go, and a lost
-// WebGL context comes back with every texture made again.
+// WebGL context comes back with every texture made again, and a text field raises the
+// phone's keyboard and takes what it types.
 //
 //   node --test web/test/            (GLOWCOIL_WEB_DIR picks the staged folder, default build/web)
 
@@ -100,6 +101,40 @@ test('the first finger steers and a second one sprints', { timeout: 90000 }, asy
   await touch('touchStart', [[230, 230], [600, 300]]);
   const end = await waitFor(() => window.glowcoilResult, null, 60000);
   await touch('touchEnd', []);
+  assert.equal(end.code, 0, `the script failed: ${end.summary}`);
+});
+
+test('a text field raises the phone keyboard and takes its typing, words in composition too', { timeout: 90000 }, async () => {
+  // The profile's nickname field, tapped; the script then gives the keyboard time and holds
+  // the store to what the phone typed once Enter ends the edit.
+  const script = [
+    'wait-for SignInDlg 30', 'tap SignInDlg/BtnClose', 'wait 0.4', 'tap VideoCoinDlg/BtnClose', 'wait 0.4',
+    'tap BtnInfo', 'wait 0.5', 'tap OwnInfoDlg/NickField', 'wait 8',
+    'expect-store OwnNick "Zo\u00eb \u03a9m\u{1F40D}"',
+  ].join('\n');
+  await page.goto(`${base}?script=${encodeURIComponent(script)}`);
+  await waitFor(() => document.activeElement && document.activeElement.id === 'glowcoil-typing', null, 60000);
+  // A phone's keyboard types into the focused input, with no key events of its own: first
+  // it takes back the default name (the field holds at most 24 characters).
+  await page.evaluate(() => {
+    for (let i = 0; i < 24; ++i)
+      document.activeElement.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+  });
+  await page.keyboard.insertText('Zo\u00eb ');
+  await page.evaluate(() => {
+    const el = document.activeElement;
+    const input = (data, inputType, isComposing) =>
+      el.dispatchEvent(new InputEvent('input', { data, inputType, isComposing }));
+    // A predictive keyboard shows the word as it grows, then settles on it.
+    for (const word of ['\u03a9', '\u03a9m', '\u03a9me']) input(word, 'insertCompositionText', true);
+    el.dispatchEvent(new CompositionEvent('compositionend', { data: '\u03a9me' }));
+    input(null, 'deleteContentBackward', false);
+  });
+  await page.keyboard.insertText('\u{1F40D}');
+  await page.keyboard.press('Enter');
+  // The edit is over: the keyboard goes down.
+  await waitFor(() => !document.activeElement || document.activeElement.id !== 'glowcoil-typing', null, 10000);
+  const end = await waitFor(() => window.glowcoilResult, null, 60000);
   assert.equal(end.code, 0, `the script failed: ${end.summary}`);
 });
 

@@ -25,6 +25,9 @@ struct Screen {
   /// sleepTimeout is NeverSleep): a page that keeps a phone's screen on at the home screen
   /// only drains its battery.
   static inline bool playing = false;
+  /// A text field takes typing (InputField). A phone's browser shows its on-screen keyboard
+  /// only while this is on.
+  static inline bool typing = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -66,7 +67,9 @@ int InputField::CountCodePoints(std::string_view s) {
 }
 
 InputField::~InputField() {
-  if (focused_.get() == this) focused_ = nullptr;
+  if (focused_.get() != this) return;
+  focused_ = nullptr;
+  Screen::typing = false;
 }
 
 void InputField::OnDisable() { Blur(); }
@@ -83,6 +86,7 @@ void InputField::Focus() {
   if (isFocused()) return;
   if (InputField* other = focused()) other->Blur();
   focused_ = this;
+  Screen::typing = true;
   caret_ = int(text_.size());
   blink_ = 0;
   Refresh();
@@ -91,6 +95,7 @@ void InputField::Focus() {
 void InputField::Blur() {
   if (!isFocused()) return;
   focused_ = nullptr;
+  Screen::typing = false;
   Refresh();
   EndEdit();
 }

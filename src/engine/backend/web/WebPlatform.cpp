@@ -17,6 +17,8 @@ extern "C" {
 void glowcoil_web_install();
 int glowcoil_web_take_backs();
 void glowcoil_web_wake_lock(int on);
+void glowcoil_web_typing(int on);
+char* glowcoil_web_take_typed();
 void glowcoil_web_set_clipboard(const char* text);
 char* glowcoil_web_device_model();
 void glowcoil_web_frame_done(int frames);
@@ -179,7 +181,12 @@ void WebPlatform::Tick(void* self) {
     p->pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyDown, Key::Back));
     p->pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyUp, Key::Back));
   }
+  if (char* typed = glowcoil_web_take_typed()) {
+    p->QueueTyped(typed);
+    std::free(typed);
+  }
   const bool more = p->frame_();
+  if (Screen::typing != p->typing_) glowcoil_web_typing((p->typing_ = Screen::typing) ? 1 : 0);
   // A run that is over keeps the screen on no longer.
   if (!more) p->neverSleep_ = false;
   p->FollowPlay();
@@ -187,6 +194,24 @@ void WebPlatform::Tick(void* self) {
   p->audio_.Pump();
   glowcoil_web_frame_done(++p->frames_);
   if (!more) emscripten_cancel_main_loop();
+}
+
+void WebPlatform::QueueTyped(std::string_view typed) {
+  using T = InputEvent::Type;
+  while (!typed.empty()) {
+    if (typed.front() == '\b') {
+      pending_.push_back(InputEvent::KeyEvent(T::KeyDown, Key::Backspace));
+      pending_.push_back(InputEvent::KeyEvent(T::KeyUp, Key::Backspace));
+      typed.remove_prefix(1);
+      continue;
+    }
+    // A run of text in pieces that fit an event, cut between code points.
+    size_t n = std::min(typed.find('\b'), typed.size());
+    n = std::min(n, sizeof(InputEvent::text) - 1);
+    while (n < typed.size() && n > 0 && (static_cast<unsigned char>(typed[n]) & 0xC0) == 0x80) --n;
+    pending_.push_back(InputEvent::Text(std::string(typed.substr(0, n)).c_str()));
+    typed.remove_prefix(n);
+  }
 }
 
 bool WebPlatform::PollEvent(InputEvent* out) {

@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/backend/web/WebAudio.h"
 #include "engine/backend/web/WebGlRenderer.h"
@@ -69,6 +70,9 @@ class WebPlatform : public Platform {
   /// Takes or lets go of the wake lock as the game's wish and its matches say.
   void FollowPlay();
   void Pause(bool on);
+  /// Queues what the phone's keyboard typed ('\b': Backspace) as the game's text and key
+  /// events.
+  void QueueTyped(std::string_view typed);
 
   static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
   static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
@@ -98,6 +102,8 @@ class WebPlatform : public Platform {
   std::array<Pad, 4> pads_;
   std::string clipboard_;
   bool neverSleep_ = false, wakeLock_ = false;
+  /// Whether the page's hidden input was last told to take typing (Screen::typing).
+  bool typing_ = false;
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ mergeInto(LibraryManager.library, {
     wakeWanted: false,
     wakeLock: null,
     wakeAsking: false,
+    typing: {wanted: false, input: null, queue: '', composing: ''},
     // Holds or lets go of the wake lock to match what the game wants and whether the page
     // can be seen (the browser drops the lock when the page is hidden).
     syncWakeLock: function() {
@@ -143,6 +144,77 @@ mergeInto(LibraryManager.library, {
     var n = GlowcoilPage.backs;
     GlowcoilPage.backs = 0;
     return n;
+  },
+
+  // While a text field takes typing, a hidden <input> holds the page's focus so that a
+  // phone raises its keyboard. What a desktop keyboard types reaches the game by its key
+  // events (the window's key handler keeps it from the input); a phone's keyboard gives
+  // "Unidentified" keys and delivers its text to the input instead, which queues it here.
+  // A word still being composed (predictive keyboards) is shown as it grows: the queue
+  // takes back the previous guess ('\b' is one code point back) before the new one.
+  glowcoil_web_typing__deps: ['$GlowcoilPage'],
+  glowcoil_web_typing: function(on) {
+    var t = GlowcoilPage.typing;
+    t.wanted = !!on;
+    if (!t.input) {
+      var el = document.createElement('input');
+      el.type = 'text';
+      el.id = 'glowcoil-typing';
+      el.setAttribute('autocomplete', 'off');
+      el.setAttribute('autocapitalize', 'off');
+      el.setAttribute('autocorrect', 'off');
+      el.setAttribute('enterkeyhint', 'done');
+      el.spellcheck = false;
+      // 16 px keeps a phone from zooming in on the field.
+      el.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;' +
+                         'padding:0;font-size:16px;pointer-events:none;';
+      el.addEventListener('input', function(e) {
+        if (e.isComposing) {
+          var data = e.data || '';
+          t.queue += '\b'.repeat(Array.from(t.composing).length) + data;
+          t.composing = data;
+          return;
+        }
+        if (e.inputType && e.inputType.indexOf('delete') === 0) t.queue += '\b';
+        else if (e.data) t.queue += e.data;
+        el.value = '';
+      });
+      el.addEventListener('compositionend', function() {
+        t.composing = '';
+        el.value = '';
+      });
+      document.body.appendChild(el);
+      // A phone may close its keyboard while the field still takes typing; the next touch
+      // on the game opens it again (some browsers raise it only inside a touch's handler).
+      var canvas = document.getElementById('canvas');
+      if (canvas) {
+        canvas.addEventListener('touchend', function() {
+          if (t.wanted && document.activeElement !== el) el.focus();
+        });
+      }
+      t.input = el;
+    }
+    if (t.wanted) {
+      t.input.focus();
+    } else {
+      t.composing = '';
+      t.input.value = '';
+      t.input.blur();
+    }
+  },
+
+  // The text typed into the hidden input since the last call ('\b': one code point back),
+  // or null; the caller frees it.
+  glowcoil_web_take_typed__deps: ['$GlowcoilPage', 'malloc'],
+  glowcoil_web_take_typed: function() {
+    var t = GlowcoilPage.typing;
+    if (!t.queue) return 0;
+    var text = t.queue;
+    t.queue = '';
+    var n = lengthBytesUTF8(text) + 1;
+    var ptr = _malloc(n);
+    stringToUTF8(text, ptr, n);
+    return ptr;
   },
 
   glowcoil_web_wake_lock__deps: ['$GlowcoilPage'],
