@@ -320,7 +320,10 @@ EM_BOOL WebPlatform::OnTouch(int type, const EmscriptenTouchEvent* e, void* self
   return EM_TRUE;
 }
 
-EM_BOOL WebPlatform::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
+EM_BOOL WebPlatform::OnFocus(int type, const EmscriptenFocusEvent* e, void* self) {
+  // The window hears its elements' focus changes too (the hidden input that raises a phone's
+  // keyboard takes the focus from the canvas); only the window's own are the game's.
+  if (std::string_view(e->nodeName) != "#window") return EM_FALSE;
   auto* p = static_cast<WebPlatform*>(self);
   p->pending_.push_back(InputEvent::Of(type == EMSCRIPTEN_EVENT_BLUR ? InputEvent::Type::FocusLost
                                                                      : InputEvent::Type::FocusGained));
