@@ -114,24 +114,24 @@ test('a text field raises the phone keyboard and takes its typing, words in comp
   ].join('\n');
   await page.goto(`${base}?script=${encodeURIComponent(script)}`);
   await waitFor(() => document.activeElement && document.activeElement.id === 'glowcoil-typing', null, 60000);
-  // A phone's keyboard types into the focused input, with no key events of its own: first
-  // it takes back the default name (the field holds at most 24 characters).
-  await page.evaluate(() => {
-    for (let i = 0; i < 24; ++i)
-      document.activeElement.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
-  });
-  await page.keyboard.insertText('Zo\u00eb ');
+  // A phone's keyboard types into the focused input, with no key events of its own, all of
+  // it between two frames (a quick typist): it takes back the default name (the field holds
+  // at most 24 characters), types, composes a word as a predictive keyboard does (shown as it
+  // grows, then settled), takes a letter back, and ends with the keyboard's Enter, which
+  // must not end the edit before the text before it is in.
   await page.evaluate(() => {
     const el = document.activeElement;
-    const input = (data, inputType, isComposing) =>
+    const input = (data, inputType, isComposing = false) =>
       el.dispatchEvent(new InputEvent('input', { data, inputType, isComposing }));
-    // A predictive keyboard shows the word as it grows, then settles on it.
+    for (let i = 0; i < 24; ++i) input(null, 'deleteContentBackward');
+    input('Zo\u00eb ', 'insertText');
     for (const word of ['\u03a9', '\u03a9m', '\u03a9me']) input(word, 'insertCompositionText', true);
     el.dispatchEvent(new CompositionEvent('compositionend', { data: '\u03a9me' }));
-    input(null, 'deleteContentBackward', false);
+    input(null, 'deleteContentBackward');
+    input('\u{1F40D}', 'insertText');
+    for (const type of ['keydown', 'keyup'])
+      el.dispatchEvent(new KeyboardEvent(type, { key: 'Enter', code: 'Enter', keyCode: 13, bubbles: true }));
   });
-  await page.keyboard.insertText('\u{1F40D}');
-  await page.keyboard.press('Enter');
   // The edit is over: the keyboard goes down.
   await waitFor(() => !document.activeElement || document.activeElement.id !== 'glowcoil-typing', null, 10000);
   const end = await waitFor(() => window.glowcoilResult, null, 60000);

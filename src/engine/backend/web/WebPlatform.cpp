@@ -181,10 +181,7 @@ void WebPlatform::Tick(void* self) {
     p->pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyDown, Key::Back));
     p->pending_.push_back(InputEvent::KeyEvent(InputEvent::Type::KeyUp, Key::Back));
   }
-  if (char* typed = glowcoil_web_take_typed()) {
-    p->QueueTyped(typed);
-    std::free(typed);
-  }
+  p->TakeTyped();
   const bool more = p->frame_();
   if (Screen::typing != p->typing_) glowcoil_web_typing((p->typing_ = Screen::typing) ? 1 : 0);
   // A run that is over keeps the screen on no longer.
@@ -194,6 +191,13 @@ void WebPlatform::Tick(void* self) {
   p->audio_.Pump();
   glowcoil_web_frame_done(++p->frames_);
   if (!more) emscripten_cancel_main_loop();
+}
+
+void WebPlatform::TakeTyped() {
+  if (char* typed = glowcoil_web_take_typed()) {
+    QueueTyped(typed);
+    std::free(typed);
+  }
 }
 
 void WebPlatform::QueueTyped(std::string_view typed) {
@@ -250,6 +254,9 @@ void WebPlatform::Pause(bool on) {
 EM_BOOL WebPlatform::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
   auto* p = static_cast<WebPlatform*>(self);
   using T = InputEvent::Type;
+  // What the phone's keyboard typed before this key comes first: an Enter right after a
+  // word must not end the edit before the word is in.
+  p->TakeTyped();
   const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
   const Key k = MapKey(*e);
   if (k == Key::Space && !e->repeat && p->spaceDown_ != down) {

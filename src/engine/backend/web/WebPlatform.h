@@ -70,6 +70,8 @@ class WebPlatform : public Platform {
   /// Takes or lets go of the wake lock as the game's wish and its matches say.
   void FollowPlay();
   void Pause(bool on);
+  /// Takes what the page's hidden input queued since the last call (QueueTyped).
+  void TakeTyped();
   /// Queues what the phone's keyboard typed ('\b': Backspace) as the game's text and key
   /// events.
   void QueueTyped(std::string_view typed);
